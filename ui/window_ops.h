@@ -1,0 +1,30 @@
+// Everything the calculation needs of the window: reading the amount and repaid-count boxes,
+// asking which term is checked, replacing a summary label's text, and the text heap. calc/ sees
+// the window only through these; ui/window_ops.cpp binds them to the toolkit.
+#pragma once
+
+#include <cstdint>
+
+// The controls of the main window, by their stored names, in the order of its description.
+enum class Control : int {
+  编辑框1,
+  标签1,
+  单选框1,
+  单选框2,
+  单选框3,
+  标签2,
+  标签3,
+  编辑框2,
+  标签4,
+  标签5,
+};
+
+// The text an edit box shows now, as a block the caller releases; null when the box is empty.
+char* ReadControlText(Control control);
+// 1 when the radio box is checked now, else 0.
+std::int32_t IsControlChecked(Control control);
+// The label copies the text; null empties it.
+void SetControlText(Control control, const char* text);
+
+void* AllocateMemory(std::uint32_t size);  // never null
+void ReleaseMemory(void* block);           // null is ignored
