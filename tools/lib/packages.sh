@@ -1,0 +1,45 @@
+# Debian packages the project needs, and one way to get them: installed when running as root,
+# named (and the script stopped) otherwise. Sourced by tools/run and tools/test.
+
+build_packages=(g++ cmake make pkg-config qt6-base-dev qt6-qpa-plugins fonts-wqy-microhei fontconfig)
+test_packages=(libgtest-dev libbenchmark-dev clang libclang-rt-14-dev locales xvfb xauth
+  xdotool x11-utils g++-mingw-w64-i686 wine wine32:i386 icoutils file binutils-mingw-w64-i686)
+
+missing_packages() {
+  local package status
+  for package in "$@"; do
+    status=$(dpkg-query -W -f='${db:Status-Abbrev}' "$package" 2>/dev/null)
+    [[ $status == ii* ]] || printf '%s\n' "$package"
+  done
+}
+
+# require_packages PACKAGE...: returns once every package is installed.
+require_packages() {
+  local missing
+  mapfile -t missing < <(missing_packages "$@")
+  ((${#missing[@]} == 0)) && return 0
+  if ((EUID != 0)); then
+    printf 'These Debian packages are missing; install them as root and run this again:\n' >&2
+    printf '  apt-get install %s\n' "${missing[*]}" >&2
+    exit 1
+  fi
+  if printf '%s\n' "${missing[@]}" | grep -q ':i386$' &&
+    ! dpkg --print-foreign-architectures | grep -qx i386; then
+    dpkg --add-architecture i386
+  fi
+  echo "Installing: ${missing[*]}"
+  apt-get update -q
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+}
+
+# require_locale NAME (for example de_DE.UTF-8): generates it when it is missing.
+require_locale() {
+  local name=$1 wanted
+  wanted=$(tr '[:upper:]' '[:lower:]' <<<"${name/UTF-8/utf8}")
+  locale -a 2>/dev/null | tr '[:upper:]' '[:lower:]' | grep -qx "$wanted" && return 0
+  if ((EUID != 0)); then
+    echo "The locale $name is missing; generate it as root (localedef -i ${name%%.*} -f UTF-8 $name)." >&2
+    exit 1
+  fi
+  localedef -i "${name%%.*}" -f UTF-8 "$name"
+}
