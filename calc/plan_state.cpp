@@ -1,0 +1,3 @@
+#include "calc/plan_state.h"
+
+PlanState planState{};

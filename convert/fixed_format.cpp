@@ -1,0 +1,68 @@
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
+#include "convert/decimal_rounding.h"
+#include "convert/number_to_text.h"
+#include "convert/text_blocks.h"
+
+namespace {
+
+constexpr int kFixedDigits = 13;
+
+bool IsPlainNumber(const char* text, std::size_t length) {
+  const std::size_t start = text[0] == '-' ? 1 : 0;
+  return std::all_of(text + start, text + length,
+                     [](char c) { return c == '.' || (c >= '0' && c <= '9'); });
+}
+
+}  // namespace
+
+// The text is written straight into a block of the exact size it needs, so any count of
+// decimals gives its fully padded text; a size the heap cannot give goes to its failure handler.
+char* FormatFixed(double value, bool hasDecimals, std::int32_t decimals, bool grouping) {
+  // Steps 1 and 2.
+  const double v = hasDecimals ? RoundToDecimals(value, decimals) : value;
+  char general[kGeneralTextCapacity];
+  const auto length = static_cast<std::size_t>(FormatGeneral(v, kFixedDigits, general));
+
+  // Step 3: how many zeros, and whether a point comes first.
+  const char* point = static_cast<const char*>(std::memchr(general, '.', length));
+  const std::size_t pointAt = point != nullptr ? static_cast<std::size_t>(point - general) : length;
+  bool addPoint = false;
+  std::size_t zeros = 0;
+  if (hasDecimals && decimals > 0) {
+    const auto wanted = static_cast<std::size_t>(decimals);
+    const std::size_t after = point != nullptr ? length - pointAt - 1 : 0;
+    addPoint = point == nullptr;
+    zeros = after < wanted ? wanted - after : 0;
+  }
+
+  // Step 4: a separator before each third digit left of the point, never before the first.
+  const std::size_t firstDigit = general[0] == '-' ? 1 : 0;
+  std::size_t separators = 0;
+  if (grouping && IsPlainNumber(general, length) && pointAt > firstDigit) {
+    separators = (pointAt - firstDigit - 1) / 3;
+  }
+
+  // Step 5.
+  const std::size_t total = length + separators + (addPoint ? 1 : 0) + zeros;
+  auto* text = static_cast<char*>(AllocateSizedBlock(total + 1));
+  char* out = text;
+  for (std::size_t i = 0; i < length; ++i) {
+    if (separators != 0 && i > firstDigit && i < pointAt && (pointAt - i) % 3 == 0) *out++ = ',';
+    *out++ = general[i];
+  }
+  if (addPoint) *out++ = '.';
+  out = std::fill_n(out, zeros, '0');
+  *out = 0;
+  return text;
+}
+
+void FormatNumber(TaggedValue* result, std::int32_t, const TaggedValue* arguments) {
+  const double value = GetDouble(arguments[0]);
+  const bool hasDecimals = arguments[1].kind != kNoKind;
+  const auto decimals = static_cast<std::int32_t>(arguments[1].low);
+  const bool grouping = arguments[2].low == 1;
+  SetReference(*result, FormatFixed(value, hasDecimals, decimals, grouping));
+}

@@ -1,0 +1,139 @@
+#include <algorithm>
+#include <bit>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+
+#include "convert/number_to_text.h"
+
+namespace {
+
+constexpr int kMaxSignificantDigits = 17;
+
+// The decimal digits of a magnitude: digits[0] is the first significant digit, and the
+// magnitude is digits[0].digits[1..] × 10^exponent.
+struct DecimalDigits {
+  char digits[kMaxSignificantDigits + 1];
+  int count;
+  int exponent;
+};
+
+// Reads to_chars' scientific text "d.ddde±xx" (the point absent for one digit).
+DecimalDigits ReadScientific(const char* text, const char* end) {
+  DecimalDigits result{};
+  const char* mark = std::find(text, end, 'e');
+  for (const char* c = text; c != mark; ++c) {
+    if (*c != '.') result.digits[result.count++] = *c;
+  }
+  std::from_chars(mark + (mark[1] == '+' ? 2 : 1), end, result.exponent);
+  return result;
+}
+
+// The magnitude's digits rounded to P. For a normal value with P <= 15, the shortest digits that
+// read back as the value suffice when there are at most P of them: they lie within half a unit
+// in the last place (2^-53 of the value), so the exact 17-digit rounding differs from them by
+// less than 1.2 units of the 16th digit, which the rounding to P digits removes again. This is
+// the common case of figures such as 8.33 or 107.8. Otherwise the exact 17 digits are rounded to
+// P on the digit string, 5 or more rounding up.
+DecimalDigits RoundedDigits(double magnitude, int p) {
+  char text[40];
+  const char* end = text;
+  if (p <= 15 && magnitude >= std::numeric_limits<double>::min()) {
+    end = std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific).ptr;
+    const DecimalDigits shortest = ReadScientific(text, end);
+    if (shortest.count <= p) return shortest;
+  }
+  end = std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific,
+                      kMaxSignificantDigits - 1)
+            .ptr;
+  DecimalDigits digits = ReadScientific(text, end);
+  const bool roundUp = digits.digits[p] >= '5';
+  digits.count = p;
+  if (!roundUp) return digits;
+  int at = p - 1;
+  while (at >= 0 && digits.digits[at] == '9') digits.digits[at--] = '0';
+  if (at >= 0) {
+    ++digits.digits[at];
+  } else {
+    digits.digits[0] = '1';  // 9.99 became 10.0: the zeros stay, the exponent rises
+    ++digits.exponent;
+  }
+  return digits;
+}
+
+int CountWithoutTrailingZeros(const DecimalDigits& digits, int count) {
+  while (count > 1 && digits.digits[count - 1] == '0') --count;
+  return count;
+}
+
+char* WriteExponentForm(const DecimalDigits& digits, char* out) {
+  const int count = CountWithoutTrailingZeros(digits, digits.count);
+  *out++ = digits.digits[0];
+  if (count > 1) {
+    *out++ = '.';
+    out = std::copy(digits.digits + 1, digits.digits + count, out);
+  }
+  *out++ = 'e';
+  *out++ = digits.exponent < 0 ? '-' : '+';
+  const int magnitude = digits.exponent < 0 ? -digits.exponent : digits.exponent;
+  if (magnitude < 100) *out++ = '0';
+  if (magnitude < 10) *out++ = '0';
+  return std::to_chars(out, out + 4, magnitude).ptr;
+}
+
+char* WriteFixedForm(const DecimalDigits& digits, char* out) {
+  const int count = CountWithoutTrailingZeros(digits, digits.count);
+  if (digits.exponent < 0) {
+    *out++ = '0';
+    *out++ = '.';
+    out = std::fill_n(out, -digits.exponent - 1, '0');
+    return std::copy(digits.digits, digits.digits + count, out);
+  }
+  // The point goes after the first exponent + 1 of the P digits; the zeros in front of it stay.
+  const int integerDigits = digits.exponent + 1;
+  const int shown = std::max(count, integerDigits);
+  for (int i = 0; i < shown; ++i) {
+    if (i == integerDigits) *out++ = '.';
+    *out++ = i < digits.count ? digits.digits[i] : '0';
+  }
+  return out;
+}
+
+// Step 1: infinities and NaNs, told apart by their bits.
+const char* SpecialText(double value) {
+  const auto bits = std::bit_cast<std::uint64_t>(value);
+  constexpr std::uint64_t kDefaultNaN = 0xFFF8000000000000;
+  constexpr std::uint64_t kQuietBit = 0x0008000000000000;
+  const bool negative = (bits >> 63) != 0;
+  if (std::isinf(value)) return negative ? "-1.#INF" : "1.#INF";
+  if (bits == kDefaultNaN) return "-1.#IND";
+  if ((bits & kQuietBit) != 0) return negative ? "-1.#QNAN" : "1.#QNAN";
+  return negative ? "-1.#SNAN" : "1.#SNAN";
+}
+
+}  // namespace
+
+int FormatGeneral(double value, int significantDigits, char* out) {
+  const int p = std::clamp(significantDigits, 1, kMaxSignificantDigits);
+  char* const start = out;
+  if (!std::isfinite(value)) {
+    const char* special = SpecialText(value);
+    const std::size_t length = std::strlen(special);
+    std::memcpy(out, special, length + 1);
+    return static_cast<int>(length);
+  }
+  if (value == 0) {
+    out[0] = '0';
+    out[1] = 0;
+    return 1;
+  }
+  // Steps 2 to 5.
+  const DecimalDigits digits = RoundedDigits(std::fabs(value), p);
+  if (value < 0) *out++ = '-';
+  const bool exponentForm = digits.exponent < -4 || digits.exponent >= p;
+  out = exponentForm ? WriteExponentForm(digits, out) : WriteFixedForm(digits, out);
+  *out = 0;
+  return static_cast<int>(out - start);
+}

@@ -1,0 +1,102 @@
+#include "convert/number_to_text.h"
+
+#include <charconv>
+#include <cstdint>
+#include <cstring>
+
+#include "convert/text_blocks.h"
+
+namespace {
+
+constexpr int kFloatDigits = 6;
+constexpr int kDoubleDigits = 13;
+constexpr const char* kTrueText = "\xD5\xE6";   // 真
+constexpr const char* kFalseText = "\xBC\xD9";  // 假
+
+char* IntegerText(std::int64_t number) {
+  char text[24];
+  const char* end = std::to_chars(text, text + sizeof text, number).ptr;
+  return NewText(text, static_cast<std::size_t>(end - text));
+}
+
+char* GeneralText(double value, int significantDigits) {
+  char text[kGeneralTextCapacity];
+  const int length = FormatGeneral(value, significantDigits, text);
+  return NewText(text, static_cast<std::size_t>(length));
+}
+
+// An array of numbers, or a byte array: its bytes up to the first zero among them.
+char* BlockBytesAsText(const void* reference, std::uint32_t elementSize) {
+  if (reference == nullptr) return nullptr;
+  const auto* block = static_cast<const unsigned char*>(reference);
+  std::uint32_t count = 0;
+  std::memcpy(&count, block + 4, sizeof count);
+  const unsigned char* bytes = block + 8;
+  std::size_t length = static_cast<std::size_t>(count) * elementSize;
+  if (const void* zero = std::memchr(bytes, 0, length)) {
+    length = static_cast<std::size_t>(static_cast<const unsigned char*>(zero) - bytes);
+  }
+  return length == 0 ? nullptr : NewText(reinterpret_cast<const char*>(bytes), length);
+}
+
+char* ValueToText(const TaggedValue& value) {
+  // Step 1.
+  const std::uint32_t elementKind = value.kind & ~kArrayFlag;
+  const bool isArray = (value.kind & kArrayFlag) != 0;
+  // Steps 2 and 3.
+  if (isArray) {
+    return IsNumericKind(elementKind)
+               ? BlockBytesAsText(GetReference(value), ValueKindSize(elementKind))
+               : nullptr;
+  }
+  // Step 4.
+  switch (value.kind) {
+    case kByteArrayKind:
+      return BlockBytesAsText(GetReference(value), 1);
+    case kTextKind:
+      return CopyText(static_cast<const char*>(GetReference(value)));
+    case kBooleanKind:
+      return CopyText(value.low != 0 ? kTrueText : kFalseText);
+    case kDateTimeKind:
+      return FormatDateTime(GetDouble(value));
+    default:
+      return FormatNumericValue(value);
+  }
+}
+
+}  // namespace
+
+void ToText(TaggedValue* result, std::int32_t, const TaggedValue* arguments) {
+  SetReference(*result, ValueToText(arguments[0]));
+}
+
+char* FormatNumericValue(const TaggedValue& value) {
+  switch (value.kind) {
+    case kByteKind:
+      return IntegerText(value.low & 0xFF);
+    case kShortKind:
+      return IntegerText(static_cast<std::int16_t>(value.low & 0xFFFF));
+    case kIntegerKind:
+      return IntegerText(static_cast<std::int32_t>(value.low));
+    case kLongKind:
+      return IntegerText(GetInt64(value));
+    case kFloatKind:
+      return FloatToText(GetFloat(value));
+    case kDoubleKind:
+      return DoubleToText(GetDouble(value));
+    default:
+      return nullptr;  // an address, kind 0 or an unknown code has no text
+  }
+}
+
+char* FloatToText(float value) {
+  return GeneralText(RoundToSixDigits(value), kFloatDigits);
+}
+
+char* DoubleToText(double value) {
+  return GeneralText(value, kDoubleDigits);
+}
+
+char* IntegerToText(std::int32_t value) {
+  return IntegerText(value);
+}

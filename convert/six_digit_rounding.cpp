@@ -1,0 +1,51 @@
+#include <bit>
+#include <cmath>
+#include <cstdint>
+
+#include "convert/double_precision.h"
+#include "convert/number_to_text.h"
+#include "convert/powers_of_ten.h"
+
+namespace {
+
+// Worked out once, before its first use; a function-local constant cannot be read before it is
+// initialised, whatever order the program's static initialisers run in.
+long double Log10Of2() {
+  static const long double log10Of2 = std::log10(2.0L);
+  return log10Of2;
+}
+
+}  // namespace
+
+// Every step up to the rounding of m runs in long double, whose 64-bit significand holds |x|
+// times a power of ten exactly enough that 123456.5 stays a half and rounds up to 123457.
+double RoundToSixDigits(float x) {
+  // Step 1: the exponent field less the bias, as a signed 8-bit number (255 gives -128).
+  const std::uint32_t bits = std::bit_cast<std::uint32_t>(x);
+  const auto e = static_cast<std::int8_t>(static_cast<std::uint8_t>((bits >> 23) - 127));
+  // Step 2.
+  int k = static_cast<int>(e * Log10Of2());
+  // Step 3.
+  long double f = kWidePowersOfTen[k < 0 ? -k : k];
+  const long double magnitude = std::fabs(x);
+  long double m = k > 0 ? magnitude / f : magnitude * f;
+  // Step 4: one adjustment only.
+  if (m >= 10) {
+    f *= 10;
+    k += 1;
+    m *= kWidePowersOfTen[4];
+  } else if (m < 1 || std::isnan(m)) {
+    f *= 10;
+    k -= 1;
+    m *= kWidePowersOfTen[6];
+  } else {
+    m *= kWidePowersOfTen[5];
+  }
+  // Step 5: an exact half rounds away from zero.
+  const double rounded = ToDoublePrecision(static_cast<double>(m));
+  double i = std::trunc(rounded);
+  if (rounded - i >= 0.5) i += 1;
+  // Steps 6 and 7.
+  const long double s = x < 0 || std::isnan(x) ? -f : f;
+  return static_cast<double>(k > 0 ? i * (s * 1e-5L) : i / (s * kWidePowersOfTen[5]));
+}

@@ -1,0 +1,93 @@
+#include "convert/text_to_number.h"
+
+#include <cstdint>
+
+#include "convert/decimal_scanner.h"
+#include "convert/decimal_to_double.h"
+#include "convert/text_readers.h"
+
+namespace {
+
+const char* TextOf(const TaggedValue& value) {
+  return static_cast<const char*>(GetReference(value));
+}
+
+// Keeps a value within the signed 64-bit range, where truncation toward zero is defined.
+std::int32_t TruncateToInteger(double value) {
+  constexpr double kTwoTo63 = 9223372036854775808.0;
+  if (!(value >= -kTwoTo63 && value < kTwoTo63)) return 0;
+  const auto wide = static_cast<std::int64_t>(value);
+  return static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(wide)));
+}
+
+float NumberOf(const TaggedValue& value) {
+  switch (value.kind) {
+    case kTextKind:
+      return TextToNumber(TextOf(value));
+    case kByteKind:
+      return static_cast<float>(value.low & 0xFF);
+    case kShortKind:
+      return static_cast<float>(static_cast<std::int16_t>(value.low & 0xFFFF));
+    case kIntegerKind:
+    case kBooleanKind:
+      return static_cast<float>(static_cast<std::int32_t>(value.low));
+    case kLongKind:
+      return static_cast<float>(GetInt64(value));
+    case kFloatKind:
+      return GetFloat(value);
+    case kDoubleKind:
+      return NarrowToFloat(GetDouble(value));
+    case kAddressKind:
+      return static_cast<float>(value.low);
+    default:
+      return 0;
+  }
+}
+
+std::int32_t IntegerOf(const TaggedValue& value) {
+  switch (value.kind) {
+    case kTextKind:
+      return TextToInteger(TextOf(value));
+    case kByteKind:
+      return static_cast<std::int32_t>(value.low & 0xFF);
+    case kShortKind:
+      return static_cast<std::int16_t>(value.low & 0xFFFF);
+    case kIntegerKind:
+    case kLongKind:
+    case kBooleanKind:
+    case kAddressKind:
+      return static_cast<std::int32_t>(value.low);
+    case kFloatKind:
+      return TruncateToInteger(GetFloat(value));
+    case kDoubleKind:
+      return TruncateToInteger(GetDouble(value));
+    default:
+      return 0;
+  }
+}
+
+}  // namespace
+
+void ToNumber(TaggedValue* result, std::int32_t, const TaggedValue* arguments) {
+  SetFloat(*result, NumberOf(arguments[0]));
+}
+
+void ToInteger(TaggedValue* result, std::int32_t, const TaggedValue* arguments) {
+  result->low = static_cast<std::uint32_t>(IntegerOf(arguments[0]));
+  result->high = 0;
+}
+
+float TextToNumber(const char* text) {
+  FullWidthReader reader(text);
+  return NarrowToFloat(DecimalToDouble(ScanDecimal(reader)));
+}
+
+std::int32_t TextToInteger(const char* text) {
+  FullWidthReader reader(text);
+  return ScanInteger(reader);
+}
+
+double ParseDecimal(const char* text) {
+  RawReader reader(text);
+  return DecimalToDouble(ScanDecimal(reader));
+}

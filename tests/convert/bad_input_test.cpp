@@ -1,0 +1,96 @@
+// Pasted texts of 10 MB convert in linear time, and every path leaves the heap as it found it.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdint>
+#include <limits>
+#include <new>
+#include <string>
+
+#include "convert/number_to_text.h"
+#include "convert/text_to_number.h"
+#include "tests/convert/test_heap.h"
+#include "tests/convert/text_result.h"
+
+namespace {
+
+constexpr std::size_t kTenMegabytes = 10 * 1024 * 1024;
+
+class LargeTextTest : public testing::Test {
+ protected:
+  void ExpectQuick(const std::string& text, float number, std::int32_t integer) {
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(TextToNumber(text.c_str()), number);
+    EXPECT_EQ(TextToInteger(text.c_str()), integer);
+    const auto normalised = Take(NormaliseFullWidth(text.c_str()));
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+    EXPECT_LT(elapsed.count(), 1.0) << "10 MB must convert well under a second";
+    EXPECT_TRUE(normalised.has_value());
+  }
+};
+
+TEST_F(LargeTextTest, Digits) {
+  ExpectQuick(std::string(kTenMegabytes, '9'), std::numeric_limits<float>::infinity(),
+              static_cast<std::int32_t>(0xFFFFFFFFu));  // 10^n - 1 wraps to -1 modulo 2^32
+}
+
+TEST_F(LargeTextTest, FractionDigits) {
+  ExpectQuick("0." + std::string(kTenMegabytes, '0') + "1", 0, 0);
+  ExpectQuick("1." + std::string(kTenMegabytes, '3'), 1.3333334f, 1);
+}
+
+TEST_F(LargeTextTest, ExponentDigits) {
+  ExpectQuick("1e" + std::string(kTenMegabytes, '9'), std::numeric_limits<float>::infinity(), 1);
+  ExpectQuick("1e-" + std::string(kTenMegabytes, '9'), 0, 1);
+  // Ten million zeros first: the exponent's value is small again.
+  ExpectQuick("1e" + std::string(kTenMegabytes, '0') + "2", 100, 1);
+}
+
+TEST_F(LargeTextTest, FullWidthDigitsAndSpaces) {
+  std::string wide;
+  for (std::size_t i = 0; i < kTenMegabytes / 2; ++i) wide += "\xA1\xA1";
+  ExpectQuick(wide + "\xA3\xB2", 2, 2);
+  std::string digits;
+  for (std::size_t i = 0; i < kTenMegabytes / 2; ++i) digits += "\xA3\xB1";
+  ExpectQuick(digits, std::numeric_limits<float>::infinity(),
+              -954437177);  // the repunit wraps to -1/9 modulo 2^32
+}
+
+TEST(HeapTest, ConversionsReleaseEverythingTheyTake) {
+  ScopedTestHeap heap;
+  EXPECT_EQ(TextToNumber("\xA3\xB1\xA3\xB2"), 12);
+  EXPECT_EQ(TextToInteger("  \xA3\xB1\xA3\xB2"), 12);
+  EXPECT_EQ(testHeap.allocations, 0) << "parsing reads the text in place";
+  EXPECT_EQ(Take(DoubleToText(1.5)), "1.5");
+  EXPECT_EQ(Take(FloatToText(2.5f)), "2.5");
+  EXPECT_EQ(Take(IntegerToText(-3)), "-3");
+  EXPECT_EQ(Take(FormatFixed(1234.5, true, 2, true)), "1,234.50");
+  EXPECT_EQ(Take(NormaliseFullWidth("\xA3\xB1")), "1");
+  EXPECT_EQ(testHeap.allocations, 5) << "one block per text";
+  EXPECT_EQ(testHeap.live, 0);
+}
+
+TEST(HeapTest, TheFailureHandlerGetsTheRequestedSize) {
+  ScopedTestHeap heap(4);
+  static std::uint32_t requested = 0;
+  InstallHeapFailureHandler([](std::uint32_t size) {
+    requested = size;
+    throw std::bad_alloc();
+  });
+  EXPECT_THROW(ReleaseBlock(DoubleToText(-1.25)), std::bad_alloc);
+  EXPECT_EQ(requested, 6u) << "-1.25 and its terminating zero";
+  EXPECT_THROW(ReleaseBlock(NormaliseFullWidth("abcdef")), std::bad_alloc);
+  EXPECT_EQ(requested, 7u + 128) << "the source length, its zero and the reserve";
+  EXPECT_EQ(testHeap.live, 0);
+}
+
+TEST(HeapTest, WithoutAHandlerARefusalAborts) {
+  EXPECT_DEATH(
+      {
+        ScopedTestHeap heap(0);
+        ReleaseBlock(AllocateBlock(1));
+      },
+      "");
+}
+
+}  // namespace

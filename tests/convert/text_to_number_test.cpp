@@ -1,0 +1,126 @@
+#include "convert/text_to_number.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
+
+namespace {
+
+constexpr float kInfinity = std::numeric_limits<float>::infinity();
+
+struct TextCase {
+  const char* text;
+  float expected;
+  const char* why;
+};
+
+TEST(TextToNumberTest, ReadsTextsAsSinglePrecision) {
+  const TextCase cases[] = {
+      {"\xA3\xB1\xA3\xB2\xA3\xB3\xA3\xAE\xA3\xB4\xA3\xB5", 123.45f, "１２３．４５ full-width"},
+      {"  12abc", 12, "leading spaces, trailing letters"},
+      {"abc", 0, "no number"},
+      {"", 0, "empty text"},
+      {".", 0, "a lone point"},
+      {"-", 0, "a lone minus"},
+      {"1e3", 1000, "exponent"},
+      {"1E+2", 100, "exponent with sign"},
+      {"1d3", 1000, "d introduces an exponent too"},
+      {"\xA3\xB1\xA3\xE5\xA3\xB3", 1000, "１ｅ３"},
+      {"-.5", -0.5f, "no digit before the point"},
+      {"5.", 5, "no digit after the point"},
+      {"+3", 3, "plus sign"},
+      {"\xA3\xAD\xA3\xB5", -5, "－５"},
+      {"\xA1\xA1\xA3\xB7", 7, "７ after an ideographic space"},
+      {"\xA3\xB1\xA3\xAC\xA3\xB2\xA3\xB3\xA3\xB4", 1, "１，２３４ the comma stops the parse"},
+      {"12.5.6", 12.5f, "a second point stops the parse"},
+      {"- 5", 0, "space after the sign"},
+      {"0x10", 0, "no hexadecimal"},
+      {"inf", 0, "no infinity word"},
+      {"nan", 0, "no NaN word"},
+      {"1e39", kInfinity, "beyond single precision"},
+      {"1e400", kInfinity, "beyond double precision"},
+      {"-1e400", -kInfinity, "beyond double precision, negative"},
+      {"1e-50", 0, "below single precision"},
+      {"16777217", 16777216, "rounded to 24 bits"},
+      {"\xA3\xA4"
+       "100",
+       0, "￥100 becomes $100"},
+      {"12\xA3", 12, "a lone first byte at the end is dropped"},
+      {"5.e3", 5000, "point then exponent"},
+      {"1e", 1, "a letter without digits is not an exponent"},
+      {"1e+", 1, "nor a letter and a sign"},
+      {"2.5e-1x", 0.25f, "stops after the exponent"},
+      {"\t\n\v\f\r 8", 8, "all six white-space characters"},
+      {"1e99999999999999999999999", kInfinity, "exponent of any length"},
+      {"1e-99999999999999999999999", 0, "negative exponent of any length"},
+      {"0.000000000000000000000000000000000000000000001e45", 1, "leading zeros after the point"},
+      {"\xA1\xEE"
+       "3",
+       0, "☆ becomes * and stops the parse"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(TextToNumber(c.text)),
+              std::bit_cast<std::uint32_t>(c.expected))
+        << c.why << ": got " << TextToNumber(c.text);
+  }
+  EXPECT_EQ(TextToNumber(nullptr), 0) << "absent text";
+  EXPECT_EQ(TextToNumber("\xA3\xB1\xA3\xB2\xA3\xB3\xA3\xAE\xA3\xB4\xA3\xB5"), 123.44999694824219);
+}
+
+TEST(ParseDecimalTest, RoundsOnceToTheNearestDouble) {
+  struct Case {
+    const char* text;
+    double expected;
+  } const cases[] = {
+      {"0.1", 0.1},
+      {"2.2250738585072011e-308", 2.2250738585072011e-308},
+      {"4.9406564584124654e-324", 4.9406564584124654e-324},
+      {"2.4703282292062328e-324", 4.9406564584124654e-324},  // just above half: rounds up
+      {"2.4703282292062327e-324", 0},                        // just below half: rounds to 0
+      {"1.7976931348623157e308", 1.7976931348623157e308},
+      {"1.7976931348623159e308", std::numeric_limits<double>::infinity()},
+      {"9007199254740993", 9007199254740992},  // a tie: to even
+      {"9007199254740993.0000000000000000000000000000000000001", 9007199254740994},
+      {"\xA3\xB1", 0},  // no normalisation here
+  };
+  for (const auto& c : cases) EXPECT_EQ(ParseDecimal(c.text), c.expected) << c.text;
+}
+
+TEST(ParseDecimalTest, ExactWhereOnlyAFarDigitDecides) {
+  // Halfway between 1 and the next double, then a nonzero digit after 1000 zeros.
+  std::string text = "1.00000000000000011102230246251565404236316680908203125";
+  EXPECT_EQ(ParseDecimal(text.c_str()), 1.0);  // the exact tie goes to even
+  text += std::string(1000, '0') + "1";
+  EXPECT_EQ(ParseDecimal(text.c_str()), std::nextafter(1.0, 2.0));
+}
+
+TEST(TextToIntegerTest, ReadsDigitsWithWrapping) {
+  struct Case {
+    const char* text;
+    std::int32_t expected;
+    const char* why;
+  } const cases[] = {
+      {"12.9", 12, "no point"},
+      {"-12.9", -12, "no point, negative"},
+      {"1e3", 1, "no exponent"},
+      {"  -7", -7, "leading spaces"},
+      {"+5", 5, "plus sign"},
+      {"\xA3\xB0\xA3\xB1\xA3\xB2", 12, "０１２"},
+      {"abc", 0, "no number"},
+      {"", 0, "empty"},
+      {"- 5", 0, "space after the sign"},
+      {"2147483648", -2147483648, "wraps at 2^31"},
+      {"3000000000", -1294967296, "wraps"},
+      {"4294967297", 1, "wraps at 2^32"},
+      {"99999999999", 1215752191, "wraps more than once"},
+      {"-2147483648", -2147483648, "the smallest integer"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(TextToInteger(c.text), c.expected) << c.why;
+  EXPECT_EQ(TextToInteger(nullptr), 0);
+}
+
+}  // namespace

@@ -1,0 +1,22 @@
+// The program's main window, loaded through the toolkit onto the Qt backend (wrapped in the
+// counting backend), on Qt's offscreen platform.
+#pragma once
+
+#include <QWidget>
+
+#include "tests/qt/counting_backend.h"
+#include "ui/window_ops.h"
+
+namespace qt_tests {
+
+// Starts the toolkit afresh, loads the main window and waits until it is the active window.
+// false when it did not become active.
+bool LoadMainWindow(CountingBackend& backend);
+// Destroys the window if the toolkit has not, and lets Qt delete it.
+void UnloadMainWindow(CountingBackend& backend);
+
+// The loaded window's widgets; null when there is none.
+QWidget* MainWindowWidget();
+QWidget* ControlWidget(Control control);
+
+}  // namespace qt_tests

@@ -1,0 +1,265 @@
+// What only the Qt backend decides: the window's frame and placement, the widgets' settings,
+// fonts, accessible names, the icon, the error box, and the program's loop ending on close.
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+#include <string>
+
+#include "tests/qt/main_window_fixture.h"
+#include "toolkit/native_backend.h"
+#include "toolkit/toolkit.h"
+#include "ui/app.h"
+#include "ui/main_window.h"
+
+namespace qt_tests {
+namespace {
+
+class QtWindow : public testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(LoadMainWindow(backend)); }
+  void TearDown() override { UnloadMainWindow(backend); }
+
+  CountingBackend backend{toolkit::NativeBackend()};
+};
+
+QString Utf8(const char* text) {
+  return QString::fromUtf8(text);
+}
+
+TEST_F(QtWindow, HasTitleBarMenuAndCloseButtonOnlyAndCannotBeResized) {
+  QWidget* window = MainWindowWidget();
+  const Qt::WindowFlags flags = window->windowFlags();
+  EXPECT_TRUE(flags.testFlag(Qt::Window));
+  EXPECT_TRUE(flags.testFlag(Qt::WindowTitleHint));
+  EXPECT_TRUE(flags.testFlag(Qt::WindowSystemMenuHint));
+  EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+  EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+  EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+  EXPECT_FALSE(flags.testFlag(Qt::WindowStaysOnTopHint));
+  EXPECT_EQ(window->minimumSize(), window->maximumSize());
+  EXPECT_EQ(window->parentWidget(), nullptr) << "an owned window leaves the task bar";
+  EXPECT_EQ(window->windowTitle(), Utf8("云岚信用卡步步安分期"));
+}
+
+// The offscreen screen of this test is 1920 x 1080 and draws a frame of its own, so the client
+// area must come out smaller than the outer size.
+TEST_F(QtWindow, OuterRectangleIsCentredOnThePrimaryScreen) {
+  EXPECT_EQ(backend.PrimaryScreenSize().width, 1920);
+  EXPECT_EQ(backend.PrimaryScreenSize().height, 1080);
+  QWidget* window = MainWindowWidget();
+  EXPECT_EQ(window->frameGeometry(), QRect(862, 389, 195, 302));
+  const QSize frame = window->frameGeometry().size() - window->size();
+  EXPECT_GT(frame.width(), 0);
+  EXPECT_EQ(window->size() + frame, QSize(195, 302));
+}
+
+TEST(QtPlacement, FollowsTheScreenTheToolkitIsGiven) {
+  CountingBackend backend(toolkit::NativeBackend());
+  backend.screen = toolkit::ScreenSize{1280, 1024};
+  ASSERT_TRUE(LoadMainWindow(backend));
+  EXPECT_EQ(MainWindowWidget()->frameGeometry(), QRect(542, 361, 195, 302));
+  UnloadMainWindow(backend);
+}
+
+TEST_F(QtWindow, ControlsSitWhereTheDescriptionPutsThem) {
+  for (std::size_t i = 0; i < MainWindow().controls.size(); ++i) {
+    const toolkit::ControlDescription& control = MainWindow().controls[i];
+    const QWidget* widget = ControlWidget(static_cast<Control>(i));
+    ASSERT_NE(widget, nullptr) << control.name;
+    EXPECT_EQ(widget->geometry(), QRect(control.rect.left, control.rect.top, control.rect.width,
+                                        control.rect.height))
+        << control.name;
+  }
+}
+
+TEST_F(QtWindow, LabelsShowTheirTextAsPlainTextNeverAsMarkup) {
+  for (QLabel* label : MainWindowWidget()->findChildren<QLabel*>())
+    EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->objectName().toStdString();
+  toolkit::SetControlText({0, static_cast<int>(Control::标签2)}, "<b>1</b>&amp;");
+  EXPECT_EQ(static_cast<QLabel*>(ControlWidget(Control::标签2))->text(), "<b>1</b>&amp;");
+  EXPECT_EQ(backend.ControlText(static_cast<int>(Control::标签2)), "<b>1</b>&amp;");
+}
+
+TEST_F(QtWindow, SummaryLabelsWrapFromTheTopLeftInASunkenPanel) {
+  for (const Control control : {Control::标签2, Control::标签5}) {
+    const auto* label = static_cast<QLabel*>(ControlWidget(control));
+    EXPECT_TRUE(label->wordWrap());
+    EXPECT_EQ(label->alignment(), Qt::AlignLeft | Qt::AlignTop);
+    EXPECT_EQ(label->frameShadow(), QFrame::Sunken);
+    EXPECT_GT(label->frameWidth(), 0);
+  }
+  for (const Control control : {Control::标签1, Control::标签3, Control::标签4}) {
+    const auto* label = static_cast<QLabel*>(ControlWidget(control));
+    EXPECT_FALSE(label->wordWrap());
+    EXPECT_EQ(label->alignment(), Qt::AlignLeft | Qt::AlignVCenter);
+    EXPECT_EQ(label->frameWidth(), 0);
+  }
+}
+
+TEST_F(QtWindow, EditBoxesAreWhiteSingleLineAndUnlimited) {
+  for (const Control control : {Control::编辑框1, Control::编辑框2}) {
+    const auto* edit = qobject_cast<QLineEdit*>(ControlWidget(control));
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->palette().color(QPalette::Base), QColor(Qt::white));
+    EXPECT_EQ(edit->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+    EXPECT_GE(edit->maxLength(), 10'000'000);
+    EXPECT_FALSE(edit->isReadOnly());
+    EXPECT_EQ(edit->echoMode(), QLineEdit::Normal);
+  }
+}
+
+TEST_F(QtWindow, RadioBoxesAreNotGroupedByQt) {
+  for (QRadioButton* radio : MainWindowWidget()->findChildren<QRadioButton*>())
+    EXPECT_FALSE(radio->autoExclusive()) << radio->objectName().toStdString();
+}
+
+TEST_F(QtWindow, SummaryLabelsUseArialAt12PixelsWithAChineseFallback) {
+  for (const Control control : {Control::标签2, Control::标签5}) {
+    const QFont font = ControlWidget(control)->font();
+    ASSERT_FALSE(font.families().isEmpty());
+    EXPECT_EQ(font.families().first(), "Arial");
+    EXPECT_TRUE(font.families().contains("WenQuanYi Micro Hei"));
+    EXPECT_EQ(font.pixelSize(), 12);
+    EXPECT_EQ(font.weight(), QFont::Normal);
+    EXPECT_FALSE(font.italic() || font.underline() || font.strikeOut());
+  }
+  for (const Control control : {Control::编辑框1, Control::标签1, Control::单选框1}) {
+    EXPECT_EQ(ControlWidget(control)->font(), QApplication::font())
+        << "the default GUI font for " << static_cast<int>(control);
+  }
+}
+
+TEST_F(QtWindow, ScreenReadersHearWhatEachControlHolds) {
+  auto nameOf = [](Control control) {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(ControlWidget(control));
+    return accessible == nullptr ? QString() : accessible->text(QAccessible::Name);
+  };
+  EXPECT_EQ(nameOf(Control::编辑框1), Utf8("透支金额，单位为元"));
+  EXPECT_EQ(nameOf(Control::编辑框2), Utf8("已偿还的期数"));
+  EXPECT_EQ(nameOf(Control::标签3), Utf8("已偿还:"));
+  EXPECT_EQ(nameOf(Control::标签2), Utf8("请输入透支金额"));
+  EXPECT_EQ(nameOf(Control::单选框1), Utf8("12期"));
+}
+
+TEST_F(QtWindow, ShowsTheProgramIconInThreeSizes) {
+  const QList<QSize> sizes = MainWindowWidget()->windowIcon().availableSizes();
+  for (const int side : {16, 32, 48}) EXPECT_TRUE(sizes.contains(QSize(side, side))) << side;
+}
+
+TEST_F(QtWindow, ArrowKeysInAnEditBoxMoveTheCaret) {
+  QWidget* edit = ControlWidget(Control::编辑框1);
+  QTest::keyClicks(edit, "123");
+  QTest::keyClick(edit, Qt::Key_Left);
+  QTest::keyClick(edit, Qt::Key_Left);
+  EXPECT_EQ(static_cast<QLineEdit*>(edit)->cursorPosition(), 1);
+  EXPECT_EQ(QApplication::focusWidget(), edit);
+}
+
+TEST_F(QtWindow, DeleteErasesInANumberBox) {
+  auto* edit = static_cast<QLineEdit*>(ControlWidget(Control::编辑框1));
+  QTest::keyClicks(edit, "123");
+  QTest::keyClick(edit, Qt::Key_Home);
+  // X11 gives Delete the text "\x7f", which the keyboard filter must never see.
+  QTest::sendKeyEvent(QTest::Press, edit, Qt::Key_Delete, QString(QChar(0x7F)), Qt::NoModifier);
+  EXPECT_EQ(edit->text(), "23");
+}
+
+TEST_F(QtWindow, LosingTheActivationTidiesTheBoxAndRegainingItRestoresTheFocus) {
+  QTest::keyClicks(ControlWidget(Control::编辑框1), "007");
+  QWidget other;
+  other.show();
+  other.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+  EXPECT_EQ(backend.ControlText(static_cast<int>(Control::编辑框1)), "7");
+  MainWindowWidget()->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(MainWindowWidget()));
+  EXPECT_EQ(QApplication::focusWidget(), ControlWidget(Control::编辑框1));
+}
+
+// Finds the open error box, notes what it shows, and closes it with its OK button.
+struct ErrorBoxSeen {
+  QString caption;
+  QString text;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  int buttons = 0;
+  bool modal = true;
+  bool hasParent = true;
+};
+
+void CloseErrorBoxSoon(ErrorBoxSeen& seen) {
+  QTimer::singleShot(50, [&seen] {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+      auto* box = qobject_cast<QMessageBox*>(widget);
+      if (box == nullptr || !box->isVisible()) continue;
+      seen = {box->windowTitle(), box->text(), box->icon(),
+              static_cast<int>(box->buttons().size()), box->isModal(),
+              box->parentWidget() != nullptr};
+      if (QAbstractButton* ok = box->button(QMessageBox::Ok)) ok->click();
+    }
+  });
+}
+
+TEST_F(QtWindow, ErrorBoxHasNoOwnerStopIconAndOneOkButtonAndLeavesTheWindowUsable) {
+  ErrorBoxSeen seen;
+  CloseErrorBoxSoon(seen);
+  backend.ShowErrorBox("\xD4\xCB\xD0\xD0\r\n");  // 运行 CR LF
+  EXPECT_EQ(seen.caption, Utf8("错误"));
+  EXPECT_EQ(seen.text, Utf8("运行\r\n"));
+  EXPECT_EQ(seen.icon, QMessageBox::Critical);
+  EXPECT_EQ(seen.buttons, 1);
+  EXPECT_FALSE(seen.modal);
+  EXPECT_FALSE(seen.hasParent);
+}
+
+// In the child: the box shows the message while the window stays usable, a key typed meanwhile
+// runs no bound routine, and closing the box ends the process with -1.
+TEST(QtRuntimeError, AllocationFailureShowsTheMessageAndEndsWithMinusOne) {
+  testing::FLAGS_gtest_death_test_style = "threadsafe";
+  auto failToAllocate = [] {
+    static CountingBackend backend(toolkit::NativeBackend());
+    backend.refuseAllocationsFrom = 1000;
+    if (!LoadMainWindow(backend)) std::exit(3);
+    QTimer::singleShot(50, [] {
+      for (QWidget* widget : QApplication::topLevelWidgets()) {
+        auto* box = qobject_cast<QMessageBox*>(widget);
+        if (box == nullptr || !box->isVisible()) continue;
+        QTest::keyClicks(ControlWidget(Control::编辑框1), "1");
+        const int recalcs = backend.textsSet[static_cast<std::size_t>(Control::标签2)];
+        std::fprintf(stderr, "[%s] recalculations meanwhile: %d\n",
+                     box->text().toStdString().c_str(), recalcs);
+        box->button(QMessageBox::Ok)->click();
+      }
+    });
+    QTimer::singleShot(0, [] { toolkit::AllocateMemory(1234); });
+    toolkit::RunMessageLoop();
+    std::exit(4);
+  };
+  EXPECT_EXIT(failToAllocate(), testing::ExitedWithCode(255),
+              "\\[运行时出错!\r\n\r\n错误信息：分配 1234 字节内存失败!\r\n\\] "
+              "recalculations meanwhile: 0");
+}
+
+// The program's own loop: it ends with exit code 0 when the window is closed, either way.
+TEST(QtProgram, EndsWithZeroOnEscAndOnTheCloseButton) {
+  QTimer::singleShot(0, [] {
+    if (!QTest::qWaitForWindowActive(MainWindowWidget())) return;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  });
+  EXPECT_EQ(RunProgram(toolkit::NativeBackend()), 0);
+  EXPECT_EQ(MainWindowWidget(), nullptr);
+  QTimer::singleShot(0, [] { MainWindowWidget()->close(); });
+  EXPECT_EQ(RunProgram(toolkit::NativeBackend()), 0);
+  EXPECT_EQ(MainWindowWidget(), nullptr);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+}  // namespace
+}  // namespace qt_tests

@@ -1,0 +1,49 @@
+// Every behaviour scenario of the window, played against the real Qt widgets.
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+#include "tests/qt/main_window_fixture.h"
+#include "tests/qt/qt_driver.h"
+#include "tests/scenarios/scenario.h"
+#include "toolkit/native_backend.h"
+
+namespace scenarios {
+
+void PrintTo(const Scenario& scenario, std::ostream* out) {
+  *out << scenario.name;
+}
+
+}  // namespace scenarios
+
+namespace qt_tests {
+namespace {
+
+class QtScenario : public testing::TestWithParam<scenarios::Scenario> {};
+
+TEST_P(QtScenario, Plays) {
+  CountingBackend backend(toolkit::NativeBackend());
+  ASSERT_TRUE(LoadMainWindow(backend)) << "the main window did not become active";
+  QtDriver driver(backend);
+  EXPECT_EQ(scenarios::Play(GetParam(), driver), "");
+  UnloadMainWindow(backend);
+}
+
+std::string TestName(const testing::TestParamInfo<scenarios::Scenario>& info) {
+  std::string name;
+  for (const char* c = info.param.name; *c != '\0'; ++c) {
+    const bool plain = (*c >= 'a' && *c <= 'z') || (*c >= 'A' && *c <= 'Z') ||
+                       (*c >= '0' && *c <= '9');
+    name += plain ? *c : '_';
+  }
+  return std::to_string(info.index) + "_" + name;
+}
+
+INSTANTIATE_TEST_SUITE_P(AllScenarios, QtScenario,
+                         testing::ValuesIn(scenarios::AllScenarios().begin(),
+                                           scenarios::AllScenarios().end()),
+                         TestName);
+
+}  // namespace
+}  // namespace qt_tests

@@ -1,0 +1,300 @@
+// The window's behaviour, as the user meets it, written once as data for every backend.
+#include <span>
+
+#include "tests/scenarios/expected_texts.h"
+#include "tests/scenarios/scenario.h"
+
+namespace scenarios {
+namespace {
+
+using toolkit::Key;
+using toolkit::Modifiers;
+using C = Control;
+
+constexpr Step Type(std::string_view ascii) {
+  return {.action = Action::kType, .text = ascii};
+}
+constexpr Step Paste(std::string_view cp936) {
+  return {.action = Action::kPaste, .text = cp936};
+}
+constexpr Step Press(Key key) {
+  return {.action = Action::kPress, .key = key};
+}
+constexpr Step PressShift(Key key) {
+  return {.action = Action::kPress, .key = key, .modifiers = Modifiers{true, false, false}};
+}
+// Leaves the amount box with the keyboard: the focus goes on to 单选框1, nothing is clicked.
+constexpr Step Leave() {
+  return Press(Key::kTab);
+}
+constexpr Step Click(Control control) {
+  return {.action = Action::kClick, .control = control};
+}
+constexpr Step Text(Control control, std::string_view cp936) {
+  return {.action = Action::kExpectText, .control = control, .text = cp936};
+}
+constexpr Step Checked(Control control) {
+  return {.action = Action::kExpectChecked, .control = control};
+}
+constexpr Step Focus(Control control) {
+  return {.action = Action::kExpectFocus, .control = control};
+}
+constexpr Step Recalcs(int count) {
+  return {.action = Action::kExpectRecalcs, .count = count};
+}
+constexpr Step RemainingSets(int count) {
+  return {.action = Action::kExpectRemainingSets, .count = count};
+}
+constexpr Step Closed() {
+  return {.action = Action::kExpectClosed};
+}
+
+constexpr Step kFirstState[] = {
+    Text(C::标签2, texts::kPrompt),
+    Text(C::标签5, ""),
+    Text(C::编辑框1, ""),
+    Text(C::编辑框2, ""),
+    Text(C::标签1, texts::kYuan),
+    Text(C::标签3, texts::kRepaid),
+    Text(C::标签4, texts::kInstalments),
+    Checked(C::单选框3),
+    Focus(C::编辑框1),
+    Recalcs(0),
+    RemainingSets(0),
+};
+
+constexpr Step kTyping100[] = {
+    Type("1"),
+    Recalcs(1),
+    Text(C::标签2, texts::kAmount1Term24),
+    Type("00"),
+    Recalcs(2),
+    Text(C::编辑框1, "100"),
+    Text(C::标签2, texts::kAmount100Term24),
+    // Every recalculation redoes the remaining summary, empty while 编辑框2 is.
+    RemainingSets(3),
+    Text(C::标签5, ""),
+};
+
+constexpr Step kTypedLetter[] = {
+    Type("x"),  Recalcs(0),  Text(C::编辑框1, ""), Text(C::标签2, texts::kPrompt), Type("1"),
+    Recalcs(1), Type("a+ "), Recalcs(0),           Text(C::编辑框1, "1"),
+};
+
+constexpr Step kLeave100_50[] = {
+    Type("100.50"),
+    Recalcs(6),
+    Text(C::标签2, texts::kAmount100_5Term24),
+    Leave(),
+    Text(C::编辑框1, "100.5"),
+    Recalcs(1),
+    Text(C::标签2, texts::kAmount100_5Term24),
+    Focus(C::单选框1),
+    Checked(C::单选框3),
+};
+
+constexpr Step kLeaveTidy100[] = {
+    Type("100"), Recalcs(3), Leave(), Text(C::编辑框1, "100"), Recalcs(0), RemainingSets(3),
+};
+
+constexpr Step kLeave007[] = {
+    Type("007"), Recalcs(3), Leave(), Text(C::编辑框1, "7"), Recalcs(1),
+};
+
+constexpr Step kLeaveKeepsSevenDigits[] = {
+    Type("12345.67"), Recalcs(8), Leave(), Text(C::编辑框1, "12345.67"), Recalcs(0),
+};
+
+constexpr Step kLeaveKeepsMillions[] = {
+    Type("1234567"), Recalcs(7), Leave(), Text(C::编辑框1, "1234567"), Recalcs(0),
+};
+
+constexpr Step kLeaveNearestSingle[] = {
+    Type("16777217"), Recalcs(8), Leave(), Text(C::编辑框1, "16777216"), Recalcs(1),
+};
+
+constexpr Step kPastedFullWidth[] = {
+    Paste(texts::kFullWidth100), Recalcs(1), Text(C::标签2, texts::kAmount100Term24), Leave(),
+    Text(C::编辑框1, "100"),     Recalcs(1), Text(C::标签2, texts::kAmount100Term24),
+};
+
+constexpr Step kPastedInfinity[] = {
+    Paste("1e39"),
+    Recalcs(1),
+    Text(C::标签2, texts::kInfiniteTerm24),
+    Leave(),
+    Text(C::编辑框1, "1e39"),
+    Recalcs(0),
+};
+
+constexpr Step kLeaveZeroMinusPoint[] = {
+    Type("0"),
+    Recalcs(1),
+    Leave(),
+    Text(C::编辑框1, ""),
+    Recalcs(1),
+    Text(C::标签2, texts::kAmount0Term24),
+    Click(C::编辑框1),
+    Type("-"),
+    Recalcs(1),
+    Leave(),
+    Text(C::编辑框1, ""),
+    Recalcs(1),
+    Click(C::编辑框1),
+    Type("."),
+    Recalcs(1),
+    Leave(),
+    Text(C::编辑框1, ""),
+    Recalcs(1),
+    Text(C::标签2, texts::kAmount0Term24),
+};
+
+constexpr Step kLeaveEmpty[] = {
+    Leave(),
+    Text(C::编辑框1, ""),
+    Recalcs(0),
+    Text(C::标签2, texts::kPrompt),
+};
+
+constexpr Step kPastedLetters[] = {
+    Paste("abc"),
+    Recalcs(1),
+    Text(C::编辑框1, "abc"),
+    Text(C::标签2, texts::kAmount0Term24),
+    Leave(),
+    Text(C::编辑框1, ""),
+    Recalcs(1),
+    Text(C::标签2, texts::kAmount0Term24),
+};
+
+constexpr Step kClickWhileUntidy[] = {
+    Type("100.50"),
+    Recalcs(6),
+    Click(C::单选框1),
+    // One recalculation for the rewritten amount as the box loses the focus, one for the click.
+    Text(C::编辑框1, "100.5"),
+    Recalcs(2),
+    Checked(C::单选框1),
+    Text(C::标签2, texts::kAmount100_5Term12),
+    Focus(C::单选框1),
+};
+
+constexpr Step kClickChecked[] = {
+    Type("100"),
+    Recalcs(3),
+    Click(C::单选框3),
+    Recalcs(1),
+    Checked(C::单选框3),
+    Text(C::标签2, texts::kAmount100Term24),
+    Click(C::单选框1),
+    Recalcs(1),
+    Checked(C::单选框1),
+    Click(C::单选框1),
+    Recalcs(1),
+    Checked(C::单选框1),
+    Text(C::标签2, texts::kAmount100Term12),
+};
+
+constexpr Step kArrowKeys[] = {
+    Type("100"),
+    Press(Key::kTab),
+    Press(Key::kTab),
+    Press(Key::kTab),
+    Focus(C::单选框3),
+    Recalcs(3),
+    Checked(C::单选框3),
+    Press(Key::kRight),
+    Checked(C::单选框1),
+    Recalcs(1),
+    Focus(C::单选框1),
+    Text(C::标签2, texts::kAmount100Term12),
+    Press(Key::kLeft),
+    Checked(C::单选框3),
+    Recalcs(1),
+    Focus(C::单选框3),
+    Text(C::标签2, texts::kAmount100Term24),
+};
+
+constexpr Step kTabOrder[] = {
+    Press(Key::kTab),
+    Focus(C::单选框1),
+    Press(Key::kTab),
+    Focus(C::单选框2),
+    Press(Key::kTab),
+    Focus(C::单选框3),
+    Press(Key::kTab),
+    Focus(C::编辑框2),
+    Press(Key::kTab),
+    Focus(C::编辑框1),
+    PressShift(Key::kTab),
+    Focus(C::编辑框2),
+    PressShift(Key::kTab),
+    Focus(C::单选框3),
+    // Moving the focus onto a radio box neither checks it nor recomputes.
+    Checked(C::单选框3),
+    Recalcs(0),
+};
+
+constexpr Step kRepaidTidy[] = {
+    Type("100"),      Recalcs(3),       RemainingSets(3),  Click(C::编辑框2),
+    Type("3.0"),      RemainingSets(3), Leave(),           Text(C::编辑框2, "3"),
+    RemainingSets(1), Recalcs(0),       Focus(C::编辑框1), Text(C::标签5, texts::kRemaining21Of100),
+};
+
+constexpr Step kRemainingFollowsThePlan[] = {
+    Click(C::编辑框2),
+    Type("3"),
+    RemainingSets(1),
+    Text(C::标签5, ""),
+    Click(C::编辑框1),
+    Type("1"),
+    Text(C::标签5, texts::kRemaining21Of1),
+    Type("00"),
+    RemainingSets(3),
+    Text(C::标签5, texts::kRemaining21Of100),
+    Click(C::单选框1),
+    Recalcs(4),
+    RemainingSets(1),
+    Text(C::标签5, texts::kRemaining9Of100),
+    Click(C::单选框2),
+    Text(C::标签5, texts::kRemaining15Of100),
+};
+
+constexpr Step kEscCloses[] = {Press(Key::kEscape), Closed()};
+
+constexpr Step kEscClosesFromARadioBox[] = {
+    Type("5"), Press(Key::kTab), Press(Key::kTab), Press(Key::kEscape), Closed(),
+};
+
+constexpr Scenario kScenarios[] = {
+    {"first state", kFirstState},
+    {"typing 100 recomputes three times", kTyping100},
+    {"a typed letter is dropped", kTypedLetter},
+    {"leaving after 100.50 rewrites 100.5", kLeave100_50},
+    {"leaving after 100 rewrites nothing", kLeaveTidy100},
+    {"leaving after 007 rewrites 7", kLeave007},
+    {"leaving after 12345.67 keeps it", kLeaveKeepsSevenDigits},
+    {"leaving after 1234567 keeps it", kLeaveKeepsMillions},
+    {"leaving after 16777217 rewrites 16777216", kLeaveNearestSingle},
+    {"pasted full-width 100 becomes 100", kPastedFullWidth},
+    {"pasted 1e39 stays", kPastedInfinity},
+    {"leaving after 0, - or . empties the box", kLeaveZeroMinusPoint},
+    {"leaving the empty box changes nothing", kLeaveEmpty},
+    {"pasted abc recomputes, leaving empties it", kPastedLetters},
+    {"click while the amount is 100.50: tidy-up, then the click", kClickWhileUntidy},
+    {"clicking the checked box recomputes", kClickChecked},
+    {"arrow keys check, recompute, then move the focus", kArrowKeys},
+    {"Tab and Shift+Tab order", kTabOrder},
+    {"leaving the repaid box after 3.0 rewrites 3", kRepaidTidy},
+    {"the remaining summary follows every recalculation", kRemainingFollowsThePlan},
+    {"Esc closes", kEscCloses},
+    {"Esc closes from a radio box", kEscClosesFromARadioBox},
+};
+
+}  // namespace
+
+std::span<const Scenario> AllScenarios() {
+  return kScenarios;
+}
+
+}  // namespace scenarios

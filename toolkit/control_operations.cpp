@@ -1,0 +1,50 @@
+// The control operations bound routines call. None of them raises an event itself; a text set on
+// an edit box is reported back by the backend and so waits until the running routine returns.
+#include <cstring>
+#include <string>
+
+#include "toolkit/backend.h"
+#include "toolkit/error_texts.h"
+#include "toolkit/keyboard_order.h"
+#include "toolkit/runtime_state.h"
+#include "toolkit/toolkit.h"
+
+namespace toolkit {
+namespace {
+
+// The backend, once the control is known to be on the loaded window.
+Backend& BackendFor(ControlRef control) {
+  const detail::RuntimeState& state = detail::State();
+  if (control.window < 0 || control.window >= static_cast<int>(state.windows.size()))
+    RaiseRuntimeError(0, error_texts::kUnknownWindow);
+  if (control.window != state.loadedWindow) RaiseRuntimeError(0, error_texts::kWindowNotLoaded);
+  const WindowDescription& window = *state.windows[static_cast<std::size_t>(control.window)];
+  if (control.control < 0 || control.control >= static_cast<int>(window.controls.size()))
+    RaiseRuntimeError(0, error_texts::kUnknownWindow);
+  return *state.backend;
+}
+
+}  // namespace
+
+char* ReadControlText(ControlRef control) {
+  const std::string text = BackendFor(control).ControlText(control.control);
+  if (text.empty()) return nullptr;
+  // The text heap takes 32-bit sizes; a longer text is kept to what it can hold.
+  const std::size_t length = text.size() < 0xFFFFFFFEu ? text.size() : 0xFFFFFFFEu;
+  auto* block = static_cast<char*>(AllocateMemory(static_cast<std::uint32_t>(length + 1)));
+  std::memcpy(block, text.data(), length);
+  block[length] = '\0';
+  return block;
+}
+
+std::int32_t IsControlChecked(ControlRef control) {
+  Backend& backend = BackendFor(control);
+  if (!IsKind(*detail::LoadedWindow(), control.control, ControlKind::kRadioBox)) return 0;
+  return backend.IsChecked(control.control) ? 1 : 0;
+}
+
+void SetControlText(ControlRef control, const char* text) {
+  BackendFor(control).SetControlText(control.control, text == nullptr ? "" : text);
+}
+
+}  // namespace toolkit

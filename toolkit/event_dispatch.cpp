@@ -1,0 +1,45 @@
+#include "toolkit/event_dispatch.h"
+
+#include "toolkit/runtime_state.h"
+
+namespace toolkit::detail {
+namespace {
+
+BoundRoutine FindRoutine(const WindowDescription& window, int control, int event) {
+  for (const Binding& binding : window.bindings) {
+    if (binding.control == control && binding.event == event) return binding.routine;
+  }
+  return nullptr;
+}
+
+// Clears the running mark however the routine leaves (a test's routine may throw).
+struct RunningMark {
+  explicit RunningMark(RuntimeState& state) : state(state) { state.routineRunning = true; }
+  ~RunningMark() { state.routineRunning = false; }
+  RuntimeState& state;
+};
+
+}  // namespace
+
+void RaiseEvent(int control, int event) {
+  RuntimeState& state = State();
+  const WindowDescription* window = LoadedWindow();
+  if (state.failed || window == nullptr) return;
+  BoundRoutine routine = FindRoutine(*window, control, event);
+  if (routine == nullptr) return;
+  if (state.routineRunning) {
+    state.pending.push_back(routine);
+    return;
+  }
+  RunningMark mark(state);
+  routine();
+  // What the routine caused runs now, in the order it was raised, each to its end.
+  while (!state.pending.empty() && !state.failed) {
+    BoundRoutine next = state.pending.front();
+    state.pending.pop_front();
+    next();
+  }
+  state.pending.clear();
+}
+
+}  // namespace toolkit::detail

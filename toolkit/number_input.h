@@ -1,0 +1,22 @@
+// The number input setting of an edit box: which typed characters it takes, and how it tidies
+// its text when it loses the focus.
+//
+// The tidy-up never changes the amount the box stands for: the new text reads back (as the
+// calculation reads it, full-width forms included) as exactly the single-precision value the old
+// text read as. It is the six-digit general form when that suffices, else the shortest general
+// form of 7 to 9 significant digits that does; 0 becomes the empty text, and a text that reads as
+// an infinity, which no text reads back as, stays as it is.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace toolkit {
+
+// Digits, "-", "." and control characters (below 0x20); judged one character at a time.
+bool AcceptsNumberCharacter(char32_t character);
+
+// The text a number box holds after losing the focus. Uses the text heap for the conversions.
+std::string TidyNumberText(std::string_view text);
+
+}  // namespace toolkit

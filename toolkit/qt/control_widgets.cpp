@@ -1,0 +1,167 @@
+#include "toolkit/qt/control_widgets.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QRadioButton>
+#include <QStringList>
+#include <limits>
+#include <qdrawutil.h>
+
+#include "toolkit/qt/cp936_text.h"
+
+namespace toolkit::qt {
+namespace {
+
+constexpr int kFamilyMask = 0xF0;
+constexpr int kSwissFamily = 0x20;
+constexpr int kSunkenEdgeWidth = 2;
+
+// A single-line box with the classic two-pixel sunken edge and a white ground, whatever style
+// Qt draws the rest with.
+class EditBox final : public QLineEdit {
+ public:
+  using QLineEdit::QLineEdit;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    QLineEdit::paintEvent(event);
+    QPainter painter(this);
+    qDrawWinPanel(&painter, rect(), palette(), true);
+  }
+};
+
+// An automatic radio button: a click checks it (never clears it), anywhere within its rectangle
+// as native buttons take clicks. Clearing the other boxes of the group is the toolkit's.
+class RadioBox final : public QRadioButton {
+ public:
+  using QRadioButton::QRadioButton;
+
+ protected:
+  void nextCheckState() override { setChecked(true); }
+  bool hitButton(const QPoint& position) const override { return rect().contains(position); }
+};
+
+QString TextOf(const char* cp936) {
+  return cp936 == nullptr ? QString() : FromCp936(cp936);
+}
+
+// The button-face ground and black text every control but the edit boxes has.
+void UseButtonFace(QWidget* widget) {
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::Window, palette.color(QPalette::Button));
+  palette.setColor(QPalette::WindowText, Qt::black);
+  palette.setColor(QPalette::ButtonText, Qt::black);
+  widget->setPalette(palette);
+  widget->setAutoFillBackground(true);
+}
+
+QWidget* CreateEditBox(const ControlDescription& control, QWidget* window) {
+  auto* edit = new EditBox(TextOf(control.text), window);
+  edit->setFrame(false);
+  edit->setTextMargins(kSunkenEdgeWidth, kSunkenEdgeWidth, kSunkenEdgeWidth, kSunkenEdgeWidth);
+  edit->setMaxLength(std::numeric_limits<int>::max());
+  edit->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  QPalette palette = edit->palette();
+  palette.setColor(QPalette::Base, Qt::white);
+  palette.setColor(QPalette::Text, Qt::black);
+  edit->setPalette(palette);
+  edit->setCursorPosition(0);
+  return edit;
+}
+
+QWidget* CreateLabel(const ControlDescription& control, QWidget* window) {
+  auto* label = new QLabel(window);
+  // A summary text is shown as it is, never read as markup.
+  label->setTextFormat(Qt::PlainText);
+  label->setText(TextOf(control.text));
+  label->setIndent(0);
+  if (control.sunkenEdge) {
+    label->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    label->setLineWidth(kSunkenEdgeWidth);
+  }
+  label->setWordWrap(control.wordWrap);
+  const Qt::Alignment vertical = control.wordWrap || control.verticalAlign == VerticalAlign::kTop
+                                     ? Qt::AlignTop
+                                     : Qt::AlignVCenter;
+  label->setAlignment(Qt::AlignLeft | vertical);
+  UseButtonFace(label);
+  return label;
+}
+
+QWidget* CreateRadioBox(const ControlDescription& control, QWidget* window) {
+  auto* radio = new RadioBox(TextOf(control.text), window);
+  // The group is the toolkit's: Qt must neither clear the others nor move among them itself.
+  radio->setAutoExclusive(false);
+  radio->setChecked(control.checked);
+  UseButtonFace(radio);
+  return radio;
+}
+
+}  // namespace
+
+QWidget* CreateTopLevel(const WindowDescription& window) {
+  auto* widget = new QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                                          Qt::MSWindowsFixedSizeDialogHint);
+  widget->setObjectName(QString::fromUtf8(window.name));
+  widget->setWindowTitle(TextOf(window.caption));
+  widget->setFixedSize(window.width, window.height);
+  widget->setWindowIcon(ProgramIcon(window.iconResource));
+  UseButtonFace(widget);
+  return widget;
+}
+
+QWidget* CreateControl(const ControlDescription& control, QWidget* window) {
+  QWidget* widget = nullptr;
+  switch (control.kind) {
+    case ControlKind::kEditBox:
+      widget = CreateEditBox(control, window);
+      break;
+    case ControlKind::kLabel:
+      widget = CreateLabel(control, window);
+      break;
+    case ControlKind::kRadioBox:
+      widget = CreateRadioBox(control, window);
+      break;
+  }
+  widget->setObjectName(QString::fromUtf8(control.name));
+  widget->setGeometry(control.rect.left, control.rect.top, control.rect.width, control.rect.height);
+  widget->setFont(FontFor(control.font));
+  if (control.kind != ControlKind::kLabel)
+    widget->setFocusPolicy(control.inKeyboardOrder ? Qt::StrongFocus : Qt::ClickFocus);
+  // Without a name of its own a control is read out by its text, as a label always is.
+  if (control.accessibleName != nullptr)
+    widget->setAccessibleName(QString::fromUtf8(control.accessibleName));
+  return widget;
+}
+
+QFont FontFor(const FontRequest& request) {
+  QFont font = QApplication::font();
+  if (request.face == nullptr) return font;
+  font.setFamilies({TextOf(request.face), QStringLiteral("WenQuanYi Micro Hei"),
+                    QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Droid Sans Fallback")});
+  if (request.height > 0) font.setPixelSize(request.height);
+  if (request.weight > 0 && request.weight <= 1000)
+    font.setWeight(static_cast<QFont::Weight>(request.weight));
+  if ((request.pitchAndFamily & kFamilyMask) == kSwissFamily) font.setStyleHint(QFont::SansSerif);
+  font.setItalic(false);
+  font.setUnderline(false);
+  font.setStrikeOut(false);
+  return font;
+}
+
+QIcon ProgramIcon(const char* resourceName) {
+  if (resourceName == nullptr) return {};
+  const QString folder = QStringLiteral(":/") + QString::fromUtf8(resourceName) + u'/';
+  QIcon icon;
+  for (const char* size : {"16x16", "32x32", "48x48"}) {
+    const QString path = folder + QString::fromLatin1(size) + QStringLiteral(".png");
+    if (QFile::exists(path)) icon.addFile(path);
+  }
+  return icon;
+}
+
+}  // namespace toolkit::qt

@@ -1,0 +1,28 @@
+// Qt widgets built from the window description: the top-level window and one widget per control,
+// with the look each kind asks for. Nothing here reacts to the user; event_translator.h reports.
+#pragma once
+
+#include <QFont>
+#include <QIcon>
+#include <QWidget>
+
+#include "toolkit/window_description.h"
+
+namespace toolkit::qt {
+
+// A fixed-size top-level window with a title bar, window menu and close button only, its client
+// area sized for the given outer size as if the frame were empty (outer_size.h fits it to the
+// real frame once shown).
+QWidget* CreateTopLevel(const WindowDescription& window);
+
+// The control as a child of the window, in its initial state, at its place.
+QWidget* CreateControl(const ControlDescription& control, QWidget* window);
+
+// The font a request names: its face first, then fallbacks that draw Chinese; a request without
+// a face is the default GUI font.
+QFont FontFor(const FontRequest& request);
+
+// The program icon compiled into the program under the resource's name; null when there is none.
+QIcon ProgramIcon(const char* resourceName);
+
+}  // namespace toolkit::qt

@@ -1,0 +1,16 @@
+// The edge between the toolkit's CP936 bytes and Qt's UTF-16, through glibc's iconv. A character
+// with no CP936 form becomes "?", as the ANSI interfaces of the other platform write it; a byte
+// sequence that is no CP936 character is read as "?" too. Both directions take time linear in
+// the length of the text and allocate only the result.
+#pragma once
+
+#include <QString>
+#include <string>
+#include <string_view>
+
+namespace toolkit::qt {
+
+std::string ToCp936(QStringView text);
+QString FromCp936(std::string_view bytes);
+
+}  // namespace toolkit::qt

@@ -1,0 +1,33 @@
+// Keeps a top-level window's outer size, frame and title bar included, at the size it was given.
+//
+// Qt sizes a window by its client area, and the frame is the window system's: on X11 the window
+// manager adds it after the window is mapped, and may change it later. So once the window is shown,
+// and again whenever its frame changes, the client area is sized to the outer size minus the
+// frame's margins as the window system reports them. Without a window manager the frame is empty
+// and the client area is the whole outer size. Only the size is kept: the user may move the
+// window, and Qt places the outer rectangle, not the client area, at a window's position.
+#pragma once
+
+#include <QMargins>
+#include <QObject>
+#include <QSize>
+
+class QWidget;
+
+namespace toolkit::qt {
+
+class OuterSizeKeeper final : public QObject {
+ public:
+  OuterSizeKeeper(QWidget* window, QSize outerSize);
+
+  // Sizes the client area for the frame the window has now.
+  void Fit();
+
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  QWidget* window_;
+  QSize outerSize_;
+};
+
+}  // namespace toolkit::qt

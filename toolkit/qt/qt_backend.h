@@ -1,0 +1,60 @@
+// The toolkit's backend on Qt 6 Widgets, the native one on Linux. It builds Qt widgets from the
+// window description and reports what the user does; it holds none of the program's behaviour.
+//
+//   [x] top-level window: title bar, window menu, close button, no minimise or maximise button,
+//       not resizable, movable, in the task bar (no owner), the program icon at 16, 32 and 48 px
+//   [x] outer size from the description where the window system lets the program set it; the
+//       client area follows from the frame (outer_size.h), the outer rectangle placed at the
+//       toolkit's left and top
+//   [x] edit boxes: QLineEdit, single line, no length limit, left aligned, white, sunken edge
+//   [x] labels: QLabel, plain text only, sunken edge and word wrap from the top-left where the
+//       description asks, else one line vertically centred; button-face ground
+//   [x] radio boxes: QRadioButton, checked by a click, never grouped or moved among by Qt
+//   [x] fonts: the requested face at its pixel height with Chinese fallbacks; default GUI font
+//   [x] accessible names from the description; labels are read by their text
+//   [x] CP936 at the edge (cp936_text.h), "?" for a character without a CP936 form
+//   [x] reports: typed characters, keys, content changed, clicked, focus lost, close request,
+//       activation (event_translator.h)
+//   [x] the runtime error's box; the loop
+//   [ ] radio box captions do not wrap onto a second line (none of the program's needs to)
+#pragma once
+
+#include <memory>
+
+#include "toolkit/backend.h"
+
+namespace toolkit::qt {
+
+struct NativeWindow;
+
+class QtBackend final : public Backend {
+ public:
+  QtBackend();
+  ~QtBackend() override;
+
+  void EnterProgramFolder() override;
+  ScreenSize PrimaryScreenSize() override;
+  bool CreateWindow(const WindowDescription& window, int left, int top) override;
+  void ShowWindow() override;
+  void DestroyWindow() override;
+  std::string ControlText(int control) override;
+  void SetControlText(int control, std::string_view text) override;
+  bool IsChecked(int control) override;
+  void SetChecked(int control, bool checked) override;
+  int FocusedControl() override;
+  void FocusControl(int control) override;
+  int SelectionStart(int control) override;
+  void SetCaret(int control, int position) override;
+  void ShowErrorBox(std::string_view message) override;
+  void RunLoop() override;
+  void QuitLoop() override;
+
+ private:
+  std::unique_ptr<NativeWindow> window_;
+};
+
+// Creates the process's QApplication on first use, for the platform Qt picks from the
+// environment. Every entry point of the backend calls it.
+void EnsureApplication();
+
+}  // namespace toolkit::qt

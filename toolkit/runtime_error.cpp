@@ -1,0 +1,56 @@
+#include "toolkit/runtime_error.h"
+
+#include <cstdlib>
+
+#include "toolkit/backend.h"
+#include "toolkit/error_texts.h"
+#include "toolkit/runtime_state.h"
+#include "toolkit/toolkit.h"
+
+namespace toolkit {
+
+std::string DecimalText(std::int64_t value) {
+  // Through the unsigned magnitude, so the most negative value needs no special case.
+  std::uint64_t magnitude = static_cast<std::uint64_t>(value);
+  if (value < 0) magnitude = 0 - magnitude;
+  char digits[20];
+  int count = 0;
+  do {
+    digits[count++] = static_cast<char>('0' + magnitude % 10);
+    magnitude /= 10;
+  } while (magnitude != 0);
+  std::string text = value < 0 ? "-" : "";
+  while (count > 0) text += digits[--count];
+  return text;
+}
+
+std::string BuildRuntimeErrorMessage(std::int32_t code, const char* message) {
+  std::string text = error_texts::kHeading;
+  text += "\r\n\r\n";
+  if (code != 0) {
+    text += error_texts::kCodeLabel;
+    text += DecimalText(code);
+    text += "\r\n\r\n";
+  }
+  if (message != nullptr && *message != '\0') {
+    text += error_texts::kMessageLabel;
+    text += message;
+    text += "\r\n";
+  }
+  return text;
+}
+
+void RaiseRuntimeError(std::int32_t code, const char* message) {
+  auto& state = detail::State();
+  // A second error while the box is open (the backend's own allocations can fail too) must not
+  // stack another box on the first.
+  if (!state.failed) {
+    // Set before the box opens: the box runs a modal loop, and no bound routine may run from it.
+    state.failed = true;
+    if (state.backend != nullptr)
+      state.backend->ShowErrorBox(BuildRuntimeErrorMessage(code, message));
+  }
+  std::_Exit(-1);
+}
+
+}  // namespace toolkit

@@ -1,0 +1,16 @@
+// How the runtime error is put into words, apart from showing it, so its bytes can be checked.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace toolkit {
+
+// "运行时出错!" CR LF CR LF, then "错误代码：" code CR LF CR LF when the code is not 0, then
+// "错误信息：" message CR LF when the message is not empty. message is CP936; null is empty.
+std::string BuildRuntimeErrorMessage(std::int32_t code, const char* message);
+
+// The decimal digits of a value, with a leading "-" when negative.
+std::string DecimalText(std::int64_t value);
+
+}  // namespace toolkit

@@ -1,0 +1,56 @@
+#include "toolkit/win32/control_styles.h"
+
+namespace toolkit::win32 {
+namespace {
+
+constexpr DWORD kVisibleChild = WS_CHILD | WS_VISIBLE;
+
+ChildStyle EditStyle(const ControlDescription& control) {
+  return {"EDIT", kVisibleChild | ES_LEFT | ES_AUTOHSCROLL,
+          control.sunkenEdge ? DWORD{WS_EX_CLIENTEDGE} : 0};
+}
+
+ChildStyle RadioStyle(const ControlDescription& control) {
+  return {"BUTTON", kVisibleChild | BS_AUTORADIOBUTTON | BS_MULTILINE | BS_LEFT | BS_VCENTER,
+          control.sunkenEdge ? DWORD{WS_EX_CLIENTEDGE} : 0};
+}
+
+ChildStyle LabelStyle(const ControlDescription& control) {
+  // SS_LEFT breaks lines at words and at CR LF; SS_CENTERIMAGE turns a text label into one line
+  // centred vertically.
+  DWORD style = kVisibleChild | SS_LEFT | SS_NOPREFIX;
+  if (!control.wordWrap) style |= SS_CENTERIMAGE;
+  return {"STATIC", style, control.sunkenEdge ? DWORD{WS_EX_CLIENTEDGE} : 0};
+}
+
+}  // namespace
+
+ChildStyle StyleOf(const ControlDescription& control, bool startsGroup) {
+  ChildStyle style{};
+  switch (control.kind) {
+    case ControlKind::kEditBox:
+      style = EditStyle(control);
+      break;
+    case ControlKind::kRadioBox:
+      style = RadioStyle(control);
+      break;
+    case ControlKind::kLabel:
+      style = LabelStyle(control);
+      break;
+  }
+  if (startsGroup) style.style |= WS_GROUP;
+  // Only marks the stops; the toolkit moves the focus itself.
+  if (control.inKeyboardOrder) style.style |= WS_TABSTOP;
+  return style;
+}
+
+HFONT CreateRequestedFont(const FontRequest& font) {
+  if (font.face == nullptr) return nullptr;
+  // A negative height asks for the character height rather than the cell height.
+  return CreateFontA(-font.height, 0, 0, 0, font.weight, FALSE, FALSE, FALSE,
+                     static_cast<DWORD>(font.charset), static_cast<DWORD>(font.outputPrecision),
+                     static_cast<DWORD>(font.clipPrecision), static_cast<DWORD>(font.quality),
+                     static_cast<DWORD>(font.pitchAndFamily), font.face);
+}
+
+}  // namespace toolkit::win32

@@ -1,0 +1,24 @@
+// How a control of the window description becomes a Windows child control: its class, styles
+// and font.
+#pragma once
+
+#include "toolkit/win32/windows_api.h"
+#include "toolkit/window_description.h"
+
+namespace toolkit::win32 {
+
+struct ChildStyle {
+  const char* className;
+  DWORD style;
+  DWORD extendedStyle;
+};
+
+// startsGroup: the first control of a run of radio boxes, or any control that is not one, so that
+// the radio boxes standing together form exactly one group.
+ChildStyle StyleOf(const ControlDescription& control, bool startsGroup);
+
+// The font the control asks for, created for it (the caller deletes it), or null when it asks
+// for the default GUI font.
+HFONT CreateRequestedFont(const FontRequest& font);
+
+}  // namespace toolkit::win32

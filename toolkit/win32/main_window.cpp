@@ -1,0 +1,165 @@
+// Building the window and its controls from the description, and the operations the backend
+// carries out on them.
+#include <string>
+
+#include "toolkit/backend.h"
+#include "toolkit/win32/control_styles.h"
+#include "toolkit/win32/control_ids.h"
+#include "toolkit/win32/main_window.h"
+
+namespace toolkit::win32 {
+namespace {
+
+constexpr char kWindowClass[] = "InstalmentCalculatorToolkitWindow";
+constexpr DWORD kWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU;
+
+HINSTANCE ProgramInstance() { return GetModuleHandleA(nullptr); }
+
+void PrepareCommonControls() {
+  INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES};
+  InitCommonControlsEx(&controls);
+}
+
+bool RegisterWindowClass(WNDPROC procedure) {
+  static bool registered = false;
+  if (registered) return true;
+  PrepareCommonControls();
+  WNDCLASSEXA windowClass{};
+  windowClass.cbSize = sizeof windowClass;
+  windowClass.lpfnWndProc = procedure;
+  windowClass.hInstance = ProgramInstance();
+  windowClass.hCursor = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
+  windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+  windowClass.lpszClassName = kWindowClass;
+  registered = RegisterClassExA(&windowClass) != 0;
+  return registered;
+}
+
+HICON LoadProgramIcon(const char* resource, int size) {
+  if (resource == nullptr) return nullptr;
+  return static_cast<HICON>(
+      LoadImageA(ProgramInstance(), resource, IMAGE_ICON, size, size, LR_DEFAULTCOLOR));
+}
+
+bool StartsGroup(const WindowDescription& description, std::size_t index) {
+  const ControlKind kind = description.controls[index].kind;
+  return kind != ControlKind::kRadioBox || index == 0 ||
+         description.controls[index - 1].kind != ControlKind::kRadioBox;
+}
+
+}  // namespace
+
+MainWindow::MainWindow(const WindowDescription& description, int left, int top) {
+  quiet_ = true;  // building the window raises nothing
+  if (!RegisterWindowClass(WindowProcedure)) return;
+  window_ = CreateWindowExA(0, kWindowClass, description.caption, kWindowStyle, left, top,
+                            description.width, description.height, nullptr, nullptr,
+                            ProgramInstance(), this);
+  if (window_ == nullptr) return;
+  EnsureOuterSize(left, top, description.width, description.height);
+  SetIcons(description.iconResource);
+  CreateControls(description);
+  if (controls_.size() != description.controls.size()) Destroy();
+  quiet_ = window_ == nullptr;
+}
+
+MainWindow::~MainWindow() {
+  if (window_ != nullptr) Destroy();
+  for (HFONT font : fonts_) DeleteObject(font);
+  if (bigIcon_ != nullptr) DestroyIcon(bigIcon_);
+  if (smallIcon_ != nullptr) DestroyIcon(smallIcon_);
+}
+
+void MainWindow::EnsureOuterSize(int left, int top, int width, int height) {
+  RECT outer{};
+  GetWindowRect(window_, &outer);
+  if (outer.left == left && outer.top == top && outer.right - outer.left == width &&
+      outer.bottom - outer.top == height)
+    return;
+  SetWindowPos(window_, nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void MainWindow::SetIcons(const char* resource) {
+  bigIcon_ = LoadProgramIcon(resource, 32);
+  smallIcon_ = LoadProgramIcon(resource, 16);
+  if (bigIcon_ != nullptr)
+    SendMessageA(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(bigIcon_));
+  if (smallIcon_ != nullptr)
+    SendMessageA(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon_));
+}
+
+void MainWindow::CreateControls(const WindowDescription& description) {
+  const auto defaultFont = reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT));
+  for (std::size_t i = 0; i < description.controls.size(); ++i) {
+    const ControlDescription& control = description.controls[i];
+    const ChildStyle style = StyleOf(control, StartsGroup(description, i));
+    const Rect& rect = control.rect;
+    HWND handle = CreateWindowExA(
+        style.extendedStyle, style.className, control.text == nullptr ? "" : control.text,
+        style.style, rect.left, rect.top, rect.width, rect.height, window_,
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(ControlId(static_cast<int>(i)))),
+        ProgramInstance(), nullptr);
+    if (handle == nullptr) return;
+    WPARAM font = defaultFont;
+    if (HFONT requested = CreateRequestedFont(control.font)) {
+      fonts_.push_back(requested);
+      font = reinterpret_cast<WPARAM>(requested);
+    }
+    SendMessageA(handle, WM_SETFONT, font, FALSE);
+    // The default limit of an edit box is 30000 characters; the amount box takes any paste.
+    if (control.kind == ControlKind::kEditBox) SendMessageA(handle, EM_SETLIMITTEXT, 0, 0);
+    if (control.kind == ControlKind::kRadioBox && control.checked)
+      SendMessageA(handle, BM_SETCHECK, BST_CHECKED, 0);
+    SetWindowLongPtrA(handle, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    const auto original = reinterpret_cast<WNDPROC>(SetWindowLongPtrA(
+        handle, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&MainWindow::ControlProcedure)));
+    controls_.push_back({handle, control.kind, original});
+  }
+}
+
+HWND MainWindow::ControlHandle(int control) const {
+  if (window_ == nullptr || control < 0 || control >= static_cast<int>(controls_.size()))
+    return nullptr;
+  return controls_[static_cast<std::size_t>(control)].handle;
+}
+
+int MainWindow::ControlAt(HWND handle) const {
+  if (handle == nullptr || window_ == nullptr) return kNoControl;
+  const int control = ControlIndex(GetDlgCtrlID(handle));
+  return ControlHandle(control) == handle ? control : kNoControl;
+}
+
+void MainWindow::Show() {
+  if (window_ == nullptr) return;
+  ShowWindow(window_, SW_SHOWNORMAL);
+  UpdateWindow(window_);
+}
+
+void MainWindow::Destroy() {
+  quiet_ = true;
+  HWND window = window_;
+  window_ = nullptr;
+  DestroyWindow(window);
+}
+
+void MainWindow::SetText(int control, std::string_view text) {
+  HWND handle = ControlHandle(control);
+  if (handle == nullptr) return;
+  const std::string copy(text);
+  const bool editBox = controls_[static_cast<std::size_t>(control)].kind == ControlKind::kEditBox;
+  settingText_ = editBox;
+  SetWindowTextA(handle, copy.c_str());
+  settingText_ = false;
+  if (editBox && !quiet_) ReportContentChanged(control);
+}
+
+void MainWindow::Focus(int control) {
+  HWND handle = ControlHandle(control);
+  if (handle == nullptr) return;
+  const bool wasMoving = movingFocus_;
+  movingFocus_ = true;
+  SetFocus(handle);
+  movingFocus_ = wasMoving;
+}
+
+}  // namespace toolkit::win32

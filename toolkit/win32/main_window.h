@@ -1,0 +1,81 @@
+// The native top-level window and its child controls, built from a window description. It only
+// translates what Windows tells the window and its controls into the toolkit's reports and
+// carries out what the backend asks; it decides nothing about the program's behaviour.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "toolkit/win32/windows_api.h"
+#include "toolkit/window_description.h"
+
+namespace toolkit::win32 {
+
+struct NativeControl {
+  HWND handle;
+  ControlKind kind;
+  WNDPROC original;  // the class's own procedure, which the subclass hands messages on to
+};
+
+class MainWindow {
+ public:
+  // Creates the window hidden, with every control in its initial state; IsCreated() tells
+  // whether Windows gave it.
+  MainWindow(const WindowDescription& description, int left, int top);
+  ~MainWindow();
+  MainWindow(const MainWindow&) = delete;
+  MainWindow& operator=(const MainWindow&) = delete;
+
+  bool IsCreated() const { return window_ != nullptr; }
+  HWND Handle() const { return window_; }
+  HWND ControlHandle(int control) const;
+  int ControlAt(HWND handle) const;  // kNoControl when it is none of ours
+
+  void Show();
+  // Destroys the native window; nothing is reported on the way.
+  void Destroy();
+
+  // Edit boxes report the new text as a change of their content, once, whatever Windows does.
+  void SetText(int control, std::string_view text);
+  // Gives the focus without letting a radio box take the focus for a click.
+  void Focus(int control);
+
+ private:
+  static LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam,
+                                          LPARAM lParam);
+  static LRESULT CALLBACK ControlProcedure(HWND control, UINT message, WPARAM wParam,
+                                           LPARAM lParam);
+
+  void CreateControls(const WindowDescription& description);
+  void SetIcons(const char* resource);
+  void EnsureOuterSize(int left, int top, int width, int height);
+
+  LRESULT HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT HandleControlMessage(HWND handle, int control, UINT message, WPARAM wParam,
+                               LPARAM lParam);
+  // The control's own handling of a message; also while and after the window is destroyed.
+  LRESULT PassOn(HWND handle, int control, UINT message, WPARAM wParam, LPARAM lParam);
+
+  void OnCommand(int control, int code);
+  LRESULT OnControlColour(HDC dc, bool editBox);
+  void OnClose();
+  void OnActivate(WPARAM state);
+  bool OnKeyDown(int control, WPARAM key);
+  LRESULT OnCharacter(HWND handle, int control, WPARAM wParam, LPARAM lParam);
+  LRESULT OnImeCharacter(HWND handle, int control, WPARAM wParam, LPARAM lParam);
+  void OnKillFocus(int control);
+
+  HWND window_ = nullptr;
+  std::vector<NativeControl> controls_;
+  std::vector<HFONT> fonts_;  // created for the controls; released after the window
+  HICON bigIcon_ = nullptr;
+  HICON smallIcon_ = nullptr;
+  bool settingText_ = false;    // EN_CHANGE of our own SetText is reported by SetText itself
+  bool movingFocus_ = false;    // a radio box gaining the focus now was not clicked
+  bool quiet_ = false;          // the window is being built or torn down: report nothing
+  char swallowCharacter_ = 0;   // the character of a key the toolkit took (Tab, Esc, Enter)
+  unsigned char leadByte_ = 0;  // the first byte of a double-byte character being typed
+};
+
+}  // namespace toolkit::win32

@@ -1,0 +1,55 @@
+// What the backend takes from the process rather than from the window: the heap, the program's
+// folder, the screen and the error box.
+#include <string>
+
+#include "toolkit/win32/program_folder.h"
+#include "toolkit/win32/win32_backend.h"
+#include "toolkit/win32/windows_api.h"
+
+namespace toolkit::win32 {
+namespace {
+
+constexpr char kErrorCaption[] = "\xB4\xED\xCE\xF3";  // 错误
+
+void* AllocateFromProcessHeap(std::uint32_t size) {
+  // A block of 0 bytes is still a block, and null would read as a refusal.
+  return HeapAlloc(GetProcessHeap(), 0, size == 0 ? 1 : size);
+}
+
+void ReleaseToProcessHeap(void* block) { HeapFree(GetProcessHeap(), 0, block); }
+
+std::string ProgramFilePath() {
+  // Long paths (up to 32767 characters) do not fit MAX_PATH; grow until the name fits.
+  std::string path(MAX_PATH, '\0');
+  for (;;) {
+    const DWORD length =
+        GetModuleFileNameA(nullptr, path.data(), static_cast<DWORD>(path.size()));
+    if (length == 0) return {};
+    if (length < path.size()) {
+      path.resize(length);
+      return path;
+    }
+    if (path.size() >= 32768) return {};
+    path.resize(path.size() * 2);
+  }
+}
+
+}  // namespace
+
+BlockHeap Win32Backend::Heap() { return BlockHeap{AllocateFromProcessHeap, ReleaseToProcessHeap}; }
+
+void Win32Backend::EnterProgramFolder() {
+  const std::string folder = FolderOfFile(ProgramFilePath());
+  if (!folder.empty()) SetCurrentDirectoryA(folder.c_str());
+}
+
+ScreenSize Win32Backend::PrimaryScreenSize() {
+  return {GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+}
+
+void Win32Backend::ShowErrorBox(std::string_view message) {
+  const std::string text(message);
+  MessageBoxA(nullptr, text.c_str(), kErrorCaption, MB_ICONSTOP | MB_OK);
+}
+
+}  // namespace toolkit::win32

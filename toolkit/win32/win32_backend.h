@@ -1,0 +1,72 @@
+// The toolkit's backend over the Win32 ANSI interfaces (the ...A functions). Texts go to and come
+// from Windows as the CP936 bytes they are; the program expects the ANSI code page 936.
+//
+// What it implements:
+//   [x] a window class of our own: fixed single frame, title bar, window menu, close button, no
+//       minimise or maximise button, button-face background, the DEFAULT_ICON resource at 32 x 32
+//       (large) and 16 x 16 (small)
+//   [x] outer rectangle exactly as asked, moved and sized again when the system gives another
+//   [x] EDIT (client edge, one line, auto horizontal scroll, no length limit), BUTTON auto radio
+//       boxes with multi-line captions (each its own stop), STATIC labels (client edge and word
+//       wrap, or one line vertically centred; never a mnemonic prefix)
+//   [x] the fonts the description asks for (CreateFontA), the default GUI font elsewhere
+//   [x] colours through WM_CTLCOLORSTATIC / WM_CTLCOLOREDIT: button face, white edit boxes,
+//       black text
+//   [x] every control subclassed: WM_CHAR (DBCS pairs and WM_IME_CHAR joined into one
+//       character) -> ReportCharacter, WM_KEYDOWN Tab/Esc/Enter/F1/arrows -> ReportKey,
+//       WM_KILLFOCUS -> ReportFocusLost; EN_CHANGE -> ReportContentChanged, BN_CLICKED ->
+//       ReportClicked, WM_CLOSE -> ReportCloseRequest, WM_ACTIVATE -> ReportActivated/Deactivated
+//   [x] no dialog manager (no IsDialogMessage): the keyboard order, arrows and Esc are the
+//       toolkit's
+//   [x] the process heap for text blocks, the program's folder as the current directory, the
+//       error box (MessageBoxA, no owner, stop icon, OK)
+//   [ ] high-DPI scaling: positions and sizes are pixels as they stand
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "toolkit/backend.h"
+
+namespace toolkit::win32 {
+
+class MainWindow;
+
+class Win32Backend final : public Backend {
+ public:
+  Win32Backend();
+  ~Win32Backend() override;
+
+  BlockHeap Heap() override;
+  void EnterProgramFolder() override;
+  ScreenSize PrimaryScreenSize() override;
+
+  bool CreateWindow(const WindowDescription& window, int left, int top) override;
+  void ShowWindow() override;
+  void DestroyWindow() override;
+
+  std::string ControlText(int control) override;
+  void SetControlText(int control, std::string_view text) override;
+  bool IsChecked(int control) override;
+  void SetChecked(int control, bool checked) override;
+  int FocusedControl() override;
+  void FocusControl(int control) override;
+  int SelectionStart(int control) override;
+  void SetCaret(int control, int position) override;
+
+  void ShowErrorBox(std::string_view message) override;
+  void RunLoop() override;
+  void QuitLoop() override;
+
+  // The native handles (HWND) for tests and tools; null when there is no such window.
+  void* WindowHandle() const;
+  void* ControlHandle(int control) const;
+
+ private:
+  // Kept after the native window is destroyed until the next CreateWindow, since the close may
+  // be requested from inside one of its own window procedures.
+  std::unique_ptr<MainWindow> window_;
+};
+
+}  // namespace toolkit::win32

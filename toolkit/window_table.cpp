@@ -1,0 +1,50 @@
+#include "toolkit/window_table.h"
+
+namespace toolkit {
+namespace {
+
+// The events a control of this kind can raise (the window itself for kWindowItself).
+int EventCount(const WindowDescription& window, int control) {
+  if (control == kWindowItself) return 3;  // created, close request, being destroyed
+  switch (window.controls[static_cast<std::size_t>(control)].kind) {
+    case ControlKind::kEditBox:
+      return 2;  // content changed, lost focus
+    case ControlKind::kRadioBox:
+      return 1;  // clicked
+    case ControlKind::kLabel:
+      return 0;
+  }
+  return 0;
+}
+
+bool IsKnownKind(ControlKind kind) {
+  return kind == ControlKind::kEditBox || kind == ControlKind::kLabel ||
+         kind == ControlKind::kRadioBox;
+}
+
+bool IsReadableWindow(const WindowDescription& window) {
+  if (window.controls.empty()) return false;
+  for (const ControlDescription& control : window.controls) {
+    if (!IsKnownKind(control.kind)) return false;
+  }
+  for (const Binding& binding : window.bindings) {
+    if (binding.routine == nullptr) return false;
+    if (binding.control < kWindowItself ||
+        binding.control >= static_cast<int>(window.controls.size()))
+      return false;
+    if (binding.event < 0 || binding.event >= EventCount(window, binding.control)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool IsReadableTable(std::span<const WindowDescription* const> windows) {
+  if (windows.empty()) return false;
+  for (const WindowDescription* window : windows) {
+    if (window == nullptr || !IsReadableWindow(*window)) return false;
+  }
+  return true;
+}
+
+}  // namespace toolkit

@@ -1,0 +1,10 @@
+// The main window's event bindings: typing in the amount box and clicking a term recompute the
+// plan and both summaries, typing in the repaid-count box redoes the remaining summary, and the
+// window's created event runs a routine that does nothing.
+#pragma once
+
+#include <span>
+
+#include "toolkit/window_description.h"
+
+std::span<const toolkit::Binding> MainWindowBindings();

@@ -1,0 +1,114 @@
+#include "ui/main_window.h"
+
+#include "ui/events.h"
+
+namespace {
+
+using toolkit::ControlDescription;
+using toolkit::ControlKind;
+using toolkit::FontRequest;
+using toolkit::VerticalAlign;
+
+// A null face asks for the system's default GUI font.
+constexpr FontRequest kDefaultFont{};
+// Character height 12 px, normal weight, ANSI character set, stroke output and clip precision,
+// draft quality, variable pitch in the Swiss family.
+constexpr FontRequest kSummaryFont{"Arial", 12, 400, 0, 3, 2, 1, 0x22};
+
+constexpr ControlDescription EditBox(const char* name, toolkit::Rect rect,
+                                     const char* accessibleName) {
+  return {.kind = ControlKind::kEditBox,
+          .name = name,
+          .rect = rect,
+          .text = "",
+          .checked = false,
+          .inKeyboardOrder = true,
+          .sunkenEdge = true,
+          .wordWrap = false,
+          .verticalAlign = VerticalAlign::kCentre,
+          .font = kDefaultFont,
+          .numberInput = true,
+          .accessibleName = accessibleName};
+}
+
+constexpr ControlDescription FixedLabel(const char* name, toolkit::Rect rect, const char* text) {
+  return {.kind = ControlKind::kLabel,
+          .name = name,
+          .rect = rect,
+          .text = text,
+          .checked = false,
+          .inKeyboardOrder = false,
+          .sunkenEdge = false,
+          .wordWrap = false,
+          .verticalAlign = VerticalAlign::kCentre,
+          .font = kDefaultFont,
+          .numberInput = false,
+          .accessibleName = nullptr};
+}
+
+// The summary labels are set to centre vertically, but a word-wrapped text always starts at
+// the top, so the record holds what is drawn.
+constexpr ControlDescription SummaryLabel(const char* name, toolkit::Rect rect, const char* text) {
+  return {.kind = ControlKind::kLabel,
+          .name = name,
+          .rect = rect,
+          .text = text,
+          .checked = false,
+          .inKeyboardOrder = false,
+          .sunkenEdge = true,
+          .wordWrap = true,
+          .verticalAlign = VerticalAlign::kTop,
+          .font = kSummaryFont,
+          .numberInput = false,
+          .accessibleName = nullptr};
+}
+
+constexpr ControlDescription RadioBox(const char* name, toolkit::Rect rect, const char* caption,
+                                      bool checked) {
+  return {.kind = ControlKind::kRadioBox,
+          .name = name,
+          .rect = rect,
+          .text = caption,
+          .checked = checked,
+          .inKeyboardOrder = true,
+          .sunkenEdge = false,
+          .wordWrap = true,
+          .verticalAlign = VerticalAlign::kCentre,
+          .font = kDefaultFont,
+          .numberInput = false,
+          .accessibleName = nullptr};
+}
+
+// In the order of the Control enum. The right ends of 标签1, 标签4 and 单选框3 lie beyond the
+// client area; only their visible parts show.
+constexpr ControlDescription kControls[] = {
+    EditBox("编辑框1", {8, 8, 152, 24}, "透支金额，单位为元"),
+    FixedLabel("标签1", {168, 8, 40, 32}, "\xD4\xAA"),           // 元
+    RadioBox("单选框1", {8, 40, 64, 24}, "12\xC6\xDA", false),   // 12期
+    RadioBox("单选框2", {72, 40, 64, 24}, "18\xC6\xDA", false),  // 18期
+    RadioBox("单选框3", {136, 40, 64, 24}, "24\xC6\xDA", true),  // 24期
+    SummaryLabel("标签2", {6, 64, 176, 104},
+                 "\xC7\xEB\xCA\xE4\xC8\xEB\xCD\xB8\xD6\xA7\xBD\xF0\xB6\xEE"),  // 请输入透支金额
+    FixedLabel("标签3", {8, 172, 40, 32}, "\xD2\xD1\xB3\xA5\xBB\xB9:"),        // 已偿还:
+    EditBox("编辑框2", {56, 176, 104, 24}, "已偿还的期数"),
+    FixedLabel("标签4", {168, 172, 40, 32}, "\xC6\xDA"),  // 期
+    SummaryLabel("标签5", {6, 208, 176, 56}, ""),
+};
+
+}  // namespace
+
+const toolkit::WindowDescription& MainWindow() {
+  static const toolkit::WindowDescription window{
+      .name = "主窗口",
+      .caption =
+          "\xD4\xC6\xE1\xB0\xD0\xC5\xD3\xC3\xBF\xA8\xB2\xBD\xB2\xBD\xB0\xB2\xB7\xD6\xC6"
+          "\xDA",  // 云岚信用卡步步安分期
+      .width = 195,
+      .height = 302,
+      .escapeCloses = true,
+      .iconResource = "DEFAULT_ICON",
+      .controls = kControls,
+      .bindings = MainWindowBindings(),
+  };
+  return window;
+}
