@@ -1,0 +1,40 @@
+// Every scenario against the real Win32 controls, each on a fresh program running its loop.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/scenarios/scenario.h"
+#include "tests/win32/program_session.h"
+#include "tests/win32/win32_driver.h"
+#include "toolkit/win32/windows_api.h"
+
+namespace win32_tests {
+namespace {
+
+class Win32Scenario : public ::testing::TestWithParam<scenarios::Scenario> {};
+
+TEST_P(Win32Scenario, Plays) {
+  // The texts are CP936 bytes handed to the ANSI interfaces unchanged.
+  ASSERT_EQ(GetACP(), 936u);
+  std::string failure = "the loop never ran";
+  const int exitCode = RunSession([&](CountingBackend&, Win32Driver& driver) {
+    failure = scenarios::Play(GetParam(), driver);
+  });
+  EXPECT_EQ(failure, "");
+  EXPECT_EQ(exitCode, 0);
+}
+
+std::string TestName(const ::testing::TestParamInfo<scenarios::Scenario>& info) {
+  std::string name = std::to_string(info.index) + "_";
+  for (const char* c = info.param.name; *c != '\0'; ++c) {
+    const bool plain = (*c >= 'a' && *c <= 'z') || (*c >= 'A' && *c <= 'Z') || (*c >= '0' && *c <= '9');
+    name += plain ? *c : '_';
+  }
+  return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(All, Win32Scenario, ::testing::ValuesIn(scenarios::AllScenarios()),
+                         TestName);
+
+}  // namespace
+}  // namespace win32_tests

@@ -1,0 +1,174 @@
+#include "tests/win32/win32_driver.h"
+
+#include <cstring>
+#include <string>
+
+#include "tests/win32/message_pump.h"
+
+namespace win32_tests {
+namespace {
+
+BYTE VirtualKeyOf(toolkit::Key key) {
+  switch (key) {
+    case toolkit::Key::kTab:
+      return VK_TAB;
+    case toolkit::Key::kEscape:
+      return VK_ESCAPE;
+    case toolkit::Key::kEnter:
+      return VK_RETURN;
+    case toolkit::Key::kF1:
+      return VK_F1;
+    case toolkit::Key::kLeft:
+      return VK_LEFT;
+    case toolkit::Key::kRight:
+      return VK_RIGHT;
+    case toolkit::Key::kUp:
+      return VK_UP;
+    case toolkit::Key::kDown:
+      return VK_DOWN;
+    case toolkit::Key::kOther:
+      break;
+  }
+  return 0;
+}
+
+LPARAM KeyParameter(BYTE virtualKey, bool release) {
+  const auto scanCode = static_cast<LPARAM>(MapVirtualKeyA(virtualKey, MAPVK_VK_TO_VSC));
+  LPARAM parameter = 1 | (scanCode << 16);
+  if (release) parameter |= static_cast<LPARAM>(0xC0000000u);
+  return parameter;
+}
+
+// Holds the modifier keys down in the thread's keyboard state, which is what GetKeyState reads
+// and TranslateMessage translates with, for as long as it lives.
+class HeldModifiers {
+ public:
+  explicit HeldModifiers(toolkit::Modifiers modifiers) {
+    GetKeyboardState(saved_);
+    BYTE held[256];
+    std::memcpy(held, saved_, sizeof held);
+    Hold(held, VK_SHIFT, VK_LSHIFT, modifiers.shift);
+    Hold(held, VK_CONTROL, VK_LCONTROL, modifiers.ctrl);
+    Hold(held, VK_MENU, VK_LMENU, modifiers.alt);
+    SetKeyboardState(held);
+  }
+  ~HeldModifiers() { SetKeyboardState(saved_); }
+  HeldModifiers(const HeldModifiers&) = delete;
+  HeldModifiers& operator=(const HeldModifiers&) = delete;
+
+ private:
+  static void Hold(BYTE* state, int key, int leftKey, bool down) {
+    const BYTE value = down ? 0x80 : 0;
+    state[key] = value;
+    state[leftKey] = value;
+  }
+  BYTE saved_[256];
+};
+
+bool PutOnClipboard(HWND owner, std::string_view cp936) {
+  // As a Unicode program would offer it, so the text does not depend on the clipboard's guess
+  // of a code page for CF_TEXT.
+  const int units = MultiByteToWideChar(936, 0, cp936.data(), static_cast<int>(cp936.size()),
+                                        nullptr, 0);
+  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, (static_cast<SIZE_T>(units) + 1) * sizeof(wchar_t));
+  if (memory == nullptr) return false;
+  auto* wide = static_cast<wchar_t*>(GlobalLock(memory));
+  MultiByteToWideChar(936, 0, cp936.data(), static_cast<int>(cp936.size()), wide, units);
+  wide[units] = 0;
+  GlobalUnlock(memory);
+  if (!OpenClipboard(owner)) {
+    GlobalFree(memory);
+    return false;
+  }
+  EmptyClipboard();
+  const bool placed = SetClipboardData(CF_UNICODETEXT, memory) != nullptr;
+  CloseClipboard();
+  if (!placed) GlobalFree(memory);
+  return placed;
+}
+
+}  // namespace
+
+Win32Driver::Win32Driver(CountingBackend& backend)
+    : backend_(backend), window_(static_cast<HWND>(backend.Native().WindowHandle())) {
+  quitSeen_ = Settle(100);
+}
+
+HWND Win32Driver::Handle(Control control) const {
+  return static_cast<HWND>(backend_.Native().ControlHandle(static_cast<int>(control)));
+}
+
+void Win32Driver::Run() { quitSeen_ = Pump() || quitSeen_; }
+
+void Win32Driver::Stroke(BYTE virtualKey, toolkit::Modifiers modifiers) {
+  HeldModifiers held(modifiers);
+  HWND target = GetFocus() != nullptr ? GetFocus() : window_;
+  PostMessageA(target, WM_KEYDOWN, virtualKey, KeyParameter(virtualKey, false));
+  Run();
+  PostMessageA(target, WM_KEYUP, virtualKey, KeyParameter(virtualKey, true));
+  Run();
+}
+
+void Win32Driver::Type(std::string_view ascii) {
+  for (const char c : ascii) {
+    // The key that types the character on this keyboard layout, and the shift state it needs;
+    // the loop's TranslateMessage turns it back into WM_CHAR.
+    const SHORT key = VkKeyScanA(c);
+    Stroke(static_cast<BYTE>(key & 0xFF), {(key & 0x100) != 0, false, false});
+  }
+}
+
+void Win32Driver::Paste(std::string_view cp936) {
+  if (!PutOnClipboard(window_, cp936)) return;
+  Stroke('V', {false, true, false});
+}
+
+void Win32Driver::Press(toolkit::Key key, toolkit::Modifiers modifiers) {
+  Stroke(VirtualKeyOf(key), modifiers);
+}
+
+void Win32Driver::Click(Control control) {
+  HWND target = Handle(control);
+  RECT client{};
+  GetClientRect(target, &client);
+  const LPARAM centre = MAKELPARAM(client.right / 2, client.bottom / 2);
+  PostMessageA(target, WM_LBUTTONDOWN, MK_LBUTTON, centre);
+  Run();
+  PostMessageA(target, WM_LBUTTONUP, 0, centre);
+  Run();
+}
+
+std::string Win32Driver::Text(Control control) {
+  HWND handle = Handle(control);
+  const int length = GetWindowTextLengthA(handle);
+  std::string text(static_cast<std::size_t>(length > 0 ? length : 0) + 1, '\0');
+  const int copied = GetWindowTextA(handle, text.data(), static_cast<int>(text.size()));
+  text.resize(copied > 0 ? static_cast<std::size_t>(copied) : 0);
+  return text;
+}
+
+bool Win32Driver::Checked(Control control) {
+  return SendMessageA(Handle(control), BM_GETCHECK, 0, 0) == BST_CHECKED;
+}
+
+Control Win32Driver::Focused() {
+  HWND focus = GetFocus();
+  for (int i = 0; i <= static_cast<int>(Control::标签5); ++i) {
+    if (Handle(static_cast<Control>(i)) == focus && focus != nullptr) return static_cast<Control>(i);
+  }
+  return static_cast<Control>(toolkit::kNoControl);
+}
+
+int Win32Driver::TextsSet(Control control) {
+  const auto index = static_cast<std::size_t>(control);
+  return index < backend_.textsSet.size() ? backend_.textsSet[index] : 0;
+}
+
+bool Win32Driver::Closed() { return !IsWindow(window_) && backend_.destroyed && quitSeen_; }
+
+void Win32Driver::Finish() {
+  if (IsWindow(window_)) SendMessageA(window_, WM_SYSCOMMAND, SC_CLOSE, 0);
+  for (int round = 0; round < 100 && !quitSeen_; ++round) quitSeen_ = Settle(10);
+}
+
+}  // namespace win32_tests
