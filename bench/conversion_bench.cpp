@@ -40,12 +40,16 @@ std::vector<float> FloatFigures() {
   return values;
 }
 
+// The figures as a user types them: up to two decimals, no trailing zeros (100, 8333.33).
 std::vector<std::string> AmountTexts() {
   std::vector<std::string> texts;
   char text[64];
   for (double value : Figures()) {
     std::snprintf(text, sizeof text, "%.2f", value);
-    texts.emplace_back(text);
+    std::string typed = text;
+    typed.erase(typed.find_last_not_of('0') + 1);
+    if (typed.back() == '.') typed.pop_back();
+    texts.push_back(typed);
   }
   return texts;
 }

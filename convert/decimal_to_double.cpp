@@ -1,9 +1,12 @@
 #include "convert/decimal_to_double.h"
 
+#include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
+
+#include "convert/powers_of_ten.h"
 
 namespace {
 
@@ -16,6 +19,28 @@ double Signed(bool negative, double magnitude) {
   return negative ? -magnitude : magnitude;
 }
 
+// The common case, a short number such as 12345.67: its digits and 10^|exponent| are both exact
+// doubles, so one IEEE multiplication or division rounds the value correctly. Only where doubles
+// are evaluated as doubles: the x87 unit would round twice.
+bool ExactlyInOneStep(const ScannedDecimal& number, double& value) {
+#if defined(FLT_EVAL_METHOD) && FLT_EVAL_METHOD == 0
+  constexpr int kExactDigits = 15;    // below 2^53
+  constexpr int kExactExponent = 22;  // 10^22 is the largest exact power of ten
+  if (number.count > kExactDigits || number.exponent < -kExactExponent ||
+      number.exponent > kExactExponent) {
+    return false;
+  }
+  const auto digits = static_cast<double>(number.leadingValue);
+  const double scale = kPowersOfTen[number.exponent < 0 ? -number.exponent : number.exponent];
+  value = number.exponent < 0 ? digits / scale : digits * scale;
+  return true;
+#else
+  (void)number;
+  (void)value;
+  return false;
+#endif
+}
+
 }  // namespace
 
 double DecimalToDouble(const ScannedDecimal& number) {
@@ -25,12 +50,14 @@ double DecimalToDouble(const ScannedDecimal& number) {
   const std::int64_t magnitude = number.count + number.exponent;
   if (magnitude > kOverflowMagnitude) return Signed(number.negative, kInfinity);
   if (magnitude < kUnderflowMagnitude) return Signed(number.negative, 0.0);
+  if (double value = 0; ExactlyInOneStep(number, value)) return Signed(number.negative, value);
 
   // Step 1: the kept digits and the exponent as one plain text ("12345e-2"), which the standard
   // library converts exactly and independently of the C locale.
-  char text[kKeptDigits + 1 + 24];
-  char* end = text;
-  for (int i = 0; i < number.count; ++i) *end++ = number.digits[i];
+  char text[kKeptDigits + 1 + 48];
+  char* end = std::to_chars(text, text + sizeof text, number.leadingValue).ptr;
+  for (int i = kLeadingDigits; i < number.count; ++i)
+    *end++ = number.laterDigits[i - kLeadingDigits];
   *end++ = 'e';
   end = std::to_chars(end, text + sizeof text, number.exponent).ptr;
 
@@ -40,14 +67,4 @@ double DecimalToDouble(const ScannedDecimal& number) {
     value = magnitude > 0 ? kInfinity : 0.0;
   }
   return Signed(number.negative, value);
-}
-
-float NarrowToFloat(double value) {
-  // Halfway between the largest float and 2^128: from there on the nearest value is infinity.
-  constexpr double kFloatOverflow = 0x1.ffffffp127;
-  if (std::fabs(value) >= kFloatOverflow) {
-    constexpr float kInfinity = std::numeric_limits<float>::infinity();
-    return value > 0 ? kInfinity : -kInfinity;
-  }
-  return static_cast<float>(value);
 }

@@ -2,9 +2,18 @@
 // the double range give ±infinity, those below it 0 or a subnormal value.
 #pragma once
 
+#include <limits>
+
 #include "convert/decimal_scanner.h"
 
 double DecimalToDouble(const ScannedDecimal& number);
 
 // The nearest single-precision value; beyond the single-precision range ±infinity.
-float NarrowToFloat(double value);
+inline float NarrowToFloat(double value) {
+  // Halfway between the largest float and 2^128: from there on the nearest value is infinity.
+  constexpr double kFloatOverflow = 0x1.ffffffp127;
+  constexpr float kInfinity = std::numeric_limits<float>::infinity();
+  if (value >= kFloatOverflow) return kInfinity;
+  if (value <= -kFloatOverflow) return -kInfinity;
+  return static_cast<float>(value);
+}

@@ -6,28 +6,22 @@
 #include <cstring>
 #include <limits>
 
+#include "convert/general_layout.h"
 #include "convert/number_to_text.h"
 
 namespace {
 
-constexpr int kMaxSignificantDigits = 17;
-
-// The decimal digits of a magnitude: digits[0] is the first significant digit, and the
-// magnitude is digits[0].digits[1..] × 10^exponent.
-struct DecimalDigits {
-  char digits[kMaxSignificantDigits + 1];
-  int count;
-  int exponent;
-};
-
 // Reads to_chars' scientific text "d.ddde±xx" (the point absent for one digit).
 DecimalDigits ReadScientific(const char* text, const char* end) {
   DecimalDigits result{};
-  const char* mark = std::find(text, end, 'e');
-  for (const char* c = text; c != mark; ++c) {
+  const char* c = text;
+  for (; *c != 'e'; ++c) {
     if (*c != '.') result.digits[result.count++] = *c;
   }
-  std::from_chars(mark + (mark[1] == '+' ? 2 : 1), end, result.exponent);
+  const bool negative = c[1] == '-';
+  int exponent = 0;
+  for (c += 2; c != end; ++c) exponent = exponent * 10 + (*c - '0');
+  result.exponent = negative ? -exponent : exponent;
   return result;
 }
 
@@ -115,6 +109,13 @@ const char* SpecialText(double value) {
 
 }  // namespace
 
+// Steps 3 to 5.
+char* WriteGeneralDigits(const DecimalDigits& digits, int p, bool negative, char* out) {
+  if (negative) *out++ = '-';
+  const bool exponentForm = digits.exponent < -4 || digits.exponent >= p;
+  return exponentForm ? WriteExponentForm(digits, out) : WriteFixedForm(digits, out);
+}
+
 int FormatGeneral(double value, int significantDigits, char* out) {
   const int p = std::clamp(significantDigits, 1, kMaxSignificantDigits);
   char* const start = out;
@@ -129,11 +130,8 @@ int FormatGeneral(double value, int significantDigits, char* out) {
     out[1] = 0;
     return 1;
   }
-  // Steps 2 to 5.
-  const DecimalDigits digits = RoundedDigits(std::fabs(value), p);
-  if (value < 0) *out++ = '-';
-  const bool exponentForm = digits.exponent < -4 || digits.exponent >= p;
-  out = exponentForm ? WriteExponentForm(digits, out) : WriteFixedForm(digits, out);
+  // Step 2, then the layout.
+  out = WriteGeneralDigits(RoundedDigits(std::fabs(value), p), p, value < 0, out);
   *out = 0;
   return static_cast<int>(out - start);
 }

@@ -1,9 +1,11 @@
 #include "convert/number_to_text.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 
+#include "convert/six_digit_rounding.h"
 #include "convert/text_blocks.h"
 
 namespace {

@@ -1,10 +1,14 @@
+#include <algorithm>
 #include <bit>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 
 #include "convert/double_precision.h"
+#include "convert/general_layout.h"
 #include "convert/number_to_text.h"
 #include "convert/powers_of_ten.h"
+#include "convert/six_digit_rounding.h"
 
 namespace {
 
@@ -19,7 +23,7 @@ long double Log10Of2() {
 
 // Every step up to the rounding of m runs in long double, whose 64-bit significand holds |x|
 // times a power of ten exactly enough that 123456.5 stays a half and rounds up to 123457.
-double RoundToSixDigits(float x) {
+SixDigitRounding RoundSignificandToSixDigits(float x) {
   // Step 1: the exponent field less the bias, as a signed 8-bit number (255 gives -128).
   const std::uint32_t bits = std::bit_cast<std::uint32_t>(x);
   const auto e = static_cast<std::int8_t>(static_cast<std::uint8_t>((bits >> 23) - 127));
@@ -45,7 +49,28 @@ double RoundToSixDigits(float x) {
   const double rounded = ToDoublePrecision(static_cast<double>(m));
   double i = std::trunc(rounded);
   if (rounded - i >= 0.5) i += 1;
-  // Steps 6 and 7.
-  const long double s = x < 0 || std::isnan(x) ? -f : f;
+  // Step 6.
+  return {i, k, x < 0 || std::isnan(x) ? -f : f};
+}
+
+double RoundToSixDigits(float x) {
+  // Step 7.
+  const auto [i, k, s] = RoundSignificandToSixDigits(x);
   return static_cast<double>(k > 0 ? i * (s * 1e-5L) : i / (s * kWidePowersOfTen[5]));
+}
+
+int FormatSixDigits(float x, char* out) {
+  const auto [i, k, s] = RoundSignificandToSixDigits(x);
+  if (i == 0) return FormatGeneral(0, 6, out);
+  // i has at most six digits, or is 10^6, whose first six digits say the same.
+  char text[8];
+  const char* end = std::to_chars(text, text + sizeof text, static_cast<std::uint32_t>(i)).ptr;
+  DecimalDigits digits{};
+  digits.count = std::min(static_cast<int>(end - text), 6);
+  std::copy(text, text + digits.count, digits.digits);
+  digits.exponent = static_cast<int>(end - text) - 1 + k - 5;
+  char* const start = out;
+  out = WriteGeneralDigits(digits, 6, s < 0, out);
+  *out = 0;
+  return static_cast<int>(out - start);
 }

@@ -21,24 +21,31 @@ struct RawReader {
 // writes out exactly what this reader gives.
 struct FullWidthReader {
   const unsigned char* next;
-  unsigned char pendingSecond = 0;  // second byte of a pair that maps to nothing
+  bool secondPending = false;  // next is the second byte of a pair that maps to nothing
 
   explicit FullWidthReader(const char* text)
       : next(reinterpret_cast<const unsigned char*>(text != nullptr ? text : "")) {}
 
   unsigned char Next() {
-    if (pendingSecond != 0) {
-      unsigned char second = pendingSecond;
-      pendingSecond = 0;
-      return second;
+    const unsigned char byte = *next;
+    // The common case: a plain character (a pending second byte below 0x80 is taken alike).
+    if (byte - 1u < 0x7Fu) {
+      secondPending = false;
+      ++next;
+      return byte;
     }
-    unsigned char first = *next;
-    if (first < 0x80) return first == 0 ? 0 : *next++;
-    unsigned char second = next[1];
+    if (secondPending) {
+      secondPending = false;
+      return *next++;
+    }
+    if (byte == 0) return 0;
+    const unsigned char second = next[1];
     if (second == 0) return 0;  // a lone first byte at the end is dropped
-    next += 2;
-    if (std::uint8_t ascii = MapFullWidthPair(first, second); ascii != 0) return ascii;
-    pendingSecond = second;
-    return first;
+    if (std::uint8_t ascii = MapFullWidthPair(byte, second); ascii != 0) {
+      next += 2;
+      return ascii;
+    }
+    secondPending = true;
+    return *next++;
   }
 };

@@ -40,7 +40,9 @@ TEST(Cp936Text, WritesAQuestionMarkForEachCharacterWithoutACp936Form) {
 }
 
 TEST(Cp936Text, ReadsBytesThatAreNoCharacterAsQuestionMarks) {
-  EXPECT_EQ(FromCp936("1\xFF" "2"), QString::fromUtf16(u"1?2"));
+  EXPECT_EQ(FromCp936("1\xFF"
+                      "2"),
+            QString::fromUtf16(u"1?2"));
   EXPECT_EQ(FromCp936("1\xC7"), QString::fromUtf16(u"1?")) << "a lead byte at the end";
 }
 

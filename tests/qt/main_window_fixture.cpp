@@ -4,8 +4,8 @@
 #include <QTest>
 
 #include "calc/plan_state.h"
-#include "ui/main_window.h"
 #include "toolkit/toolkit.h"
+#include "ui/main_window.h"
 
 namespace qt_tests {
 

@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -74,8 +75,8 @@ TEST_F(QtWindow, ControlsSitWhereTheDescriptionPutsThem) {
     const toolkit::ControlDescription& control = MainWindow().controls[i];
     const QWidget* widget = ControlWidget(static_cast<Control>(i));
     ASSERT_NE(widget, nullptr) << control.name;
-    EXPECT_EQ(widget->geometry(), QRect(control.rect.left, control.rect.top, control.rect.width,
-                                        control.rect.height))
+    EXPECT_EQ(widget->geometry(),
+              QRect(control.rect.left, control.rect.top, control.rect.width, control.rect.height))
         << control.name;
   }
 }
@@ -139,7 +140,8 @@ TEST_F(QtWindow, SummaryLabelsUseArialAt12PixelsWithAChineseFallback) {
 
 TEST_F(QtWindow, ScreenReadersHearWhatEachControlHolds) {
   auto nameOf = [](Control control) {
-    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(ControlWidget(control));
+    QAccessibleInterface* accessible =
+        QAccessible::queryAccessibleInterface(ControlWidget(control));
     return accessible == nullptr ? QString() : accessible->text(QAccessible::Name);
   };
   EXPECT_EQ(nameOf(Control::编辑框1), Utf8("透支金额，单位为元"));
@@ -172,6 +174,16 @@ TEST_F(QtWindow, DeleteErasesInANumberBox) {
   EXPECT_EQ(edit->text(), "23");
 }
 
+TEST_F(QtWindow, CtrlVPastesWithoutTheKeyboardFilter) {
+  auto* edit = static_cast<QLineEdit*>(ControlWidget(Control::编辑框1));
+  QGuiApplication::clipboard()->setText("abc");
+  ASSERT_EQ(QGuiApplication::clipboard()->text(), "abc") << "no clipboard on this platform";
+  // X11 types Ctrl+V as the control character 0x16, which the filter lets through.
+  QTest::sendKeyEvent(QTest::Press, edit, Qt::Key_V, QString(QChar(0x16)), Qt::ControlModifier);
+  EXPECT_EQ(edit->text(), "abc");
+  EXPECT_EQ(backend.textsSet[static_cast<std::size_t>(Control::标签2)], 1);
+}
+
 TEST_F(QtWindow, LosingTheActivationTidiesTheBoxAndRegainingItRestoresTheFocus) {
   QTest::keyClicks(ControlWidget(Control::编辑框1), "007");
   QWidget other;
@@ -199,9 +211,9 @@ void CloseErrorBoxSoon(ErrorBoxSeen& seen) {
     for (QWidget* widget : QApplication::topLevelWidgets()) {
       auto* box = qobject_cast<QMessageBox*>(widget);
       if (box == nullptr || !box->isVisible()) continue;
-      seen = {box->windowTitle(), box->text(), box->icon(),
-              static_cast<int>(box->buttons().size()), box->isModal(),
-              box->parentWidget() != nullptr};
+      seen = {box->windowTitle(), box->text(),
+              box->icon(),        static_cast<int>(box->buttons().size()),
+              box->isModal(),     box->parentWidget() != nullptr};
       if (QAbstractButton* ok = box->button(QMessageBox::Ok)) ok->click();
     }
   });

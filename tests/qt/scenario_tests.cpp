@@ -33,8 +33,8 @@ TEST_P(QtScenario, Plays) {
 std::string TestName(const testing::TestParamInfo<scenarios::Scenario>& info) {
   std::string name;
   for (const char* c = info.param.name; *c != '\0'; ++c) {
-    const bool plain = (*c >= 'a' && *c <= 'z') || (*c >= 'A' && *c <= 'Z') ||
-                       (*c >= '0' && *c <= '9');
+    const bool plain =
+        (*c >= 'a' && *c <= 'z') || (*c >= 'A' && *c <= 'Z') || (*c >= '0' && *c <= '9');
     name += plain ? *c : '_';
   }
   return std::to_string(info.index) + "_" + name;

@@ -166,8 +166,13 @@ int Win32Driver::TextsSet(Control control) {
 
 bool Win32Driver::Closed() { return !IsWindow(window_) && backend_.destroyed && quitSeen_; }
 
+void Win32Driver::PressCloseButton() {
+  PostMessageA(window_, WM_SYSCOMMAND, SC_CLOSE, 0);
+  Run();
+}
+
 void Win32Driver::Finish() {
-  if (IsWindow(window_)) SendMessageA(window_, WM_SYSCOMMAND, SC_CLOSE, 0);
+  if (IsWindow(window_)) PressCloseButton();
   for (int round = 0; round < 100 && !quitSeen_; ++round) quitSeen_ = Settle(10);
 }
 

@@ -24,7 +24,9 @@ class Win32Driver final : public scenarios::Driver {
   int TextsSet(Control control) override;
   bool Closed() override;
 
-  // Closes the window with its close button unless the scenario closed it, and runs the
+  // The close button of the title bar, as the window menu's Close also sends it.
+  void PressCloseButton();
+  // Closes the window with its close button unless the session closed it, and runs the
   // messages until the loop is asked to quit.
   void Finish();
 

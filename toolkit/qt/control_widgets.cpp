@@ -1,5 +1,6 @@
 #include "toolkit/qt/control_widgets.h"
 
+#include <qdrawutil.h>
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
@@ -8,7 +9,6 @@
 #include <QRadioButton>
 #include <QStringList>
 #include <limits>
-#include <qdrawutil.h>
 
 #include "toolkit/qt/cp936_text.h"
 

@@ -129,8 +129,8 @@ bool EventTranslator::OnKeyPress(int control, const QKeyEvent& key) {
 
 bool EventTranslator::OnInputMethod(int control, QInputMethodEvent& input) {
   if (input.commitString().isEmpty()) return false;
-  input.setCommitString(AcceptedCharacters(control, input.commitString()),
-                        input.replacementStart(), input.replacementLength());
+  input.setCommitString(AcceptedCharacters(control, input.commitString()), input.replacementStart(),
+                        input.replacementLength());
   return false;
 }
 

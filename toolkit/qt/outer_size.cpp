@@ -19,7 +19,8 @@ void OuterSizeKeeper::Fit() {
 
 bool OuterSizeKeeper::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
-  if (watched == window_ && (type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize))
+  if (watched == window_ &&
+      (type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize))
     Fit();
   return false;
 }

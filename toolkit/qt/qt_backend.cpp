@@ -106,7 +106,8 @@ void QtBackend::DestroyWindow() {
 namespace {
 
 QWidget* ControlWidget(const std::unique_ptr<NativeWindow>& window, int control) {
-  if (!window || control < 0 || control >= static_cast<int>(window->controls.size())) return nullptr;
+  if (!window || control < 0 || control >= static_cast<int>(window->controls.size()))
+    return nullptr;
   return window->controls[static_cast<std::size_t>(control)];
 }
 

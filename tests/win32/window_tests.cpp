@@ -1,0 +1,265 @@
+// What only the Windows program can show: the native window's frame, place and size, the
+// controls' classes, styles, fonts and colours, the icons, the code page, the heap and the
+// current directory, each read back from Windows itself on the running program.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/win32/program_session.h"
+#include "toolkit/toolkit.h"
+#include "toolkit/win32/windows_api.h"
+#include "ui/main_window.h"
+#include "ui/window_ops.h"
+
+namespace win32_tests {
+namespace {
+
+HWND WindowOf(CountingBackend& backend) {
+  return static_cast<HWND>(backend.Native().WindowHandle());
+}
+
+HWND ControlOf(CountingBackend& backend, Control control) {
+  return static_cast<HWND>(backend.Native().ControlHandle(static_cast<int>(control)));
+}
+
+std::string ClassOf(HWND window) {
+  char name[64] = {};
+  GetClassNameA(window, name, sizeof name);
+  return name;
+}
+
+LONG StyleOf(HWND window) { return GetWindowLongA(window, GWL_STYLE); }
+LONG ExtendedStyleOf(HWND window) { return GetWindowLongA(window, GWL_EXSTYLE); }
+
+TEST(Win32Window, RunsInTheChineseAnsiCodePage) { EXPECT_EQ(GetACP(), 936u); }
+
+TEST(Win32Window, OuterRectangleIsCentredAndExactlyTheDescribedSize) {
+  RunSession([](CountingBackend& backend, Win32Driver&) {
+    RECT outer{};
+    ASSERT_TRUE(GetWindowRect(WindowOf(backend), &outer));
+    const toolkit::Rect expected = toolkit::CentredOn(
+        GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), 195, 302);
+    EXPECT_EQ(outer.left, expected.left);
+    EXPECT_EQ(outer.top, expected.top);
+    EXPECT_EQ(outer.right - outer.left, 195);
+    EXPECT_EQ(outer.bottom - outer.top, 302);
+  });
+}
+
+TEST(Win32Window, HasAFixedFrameWithTitleBarMenuAndCloseButtonOnly) {
+  RunSession([](CountingBackend& backend, Win32Driver&) {
+    HWND window = WindowOf(backend);
+    const LONG style = StyleOf(window);
+    EXPECT_EQ(style & WS_CAPTION, WS_CAPTION);
+    EXPECT_NE(style & WS_SYSMENU, 0);
+    EXPECT_NE(style & WS_VISIBLE, 0);
+    EXPECT_EQ(style & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_THICKFRAME), 0);
+    EXPECT_EQ(style & (WS_MINIMIZE | WS_MAXIMIZE | WS_DISABLED), 0);
+    EXPECT_EQ(ExtendedStyleOf(window) & WS_EX_TOPMOST, 0);
+    EXPECT_EQ(GetWindow(window, GW_OWNER), nullptr) << "an owned window leaves the task bar";
+    // The window menu keeps Move and Close but offers no size change.
+    HMENU menu = GetSystemMenu(window, FALSE);
+    EXPECT_NE(GetMenuState(menu, SC_CLOSE, MF_BYCOMMAND), static_cast<UINT>(-1));
+    EXPECT_NE(GetMenuState(menu, SC_MOVE, MF_BYCOMMAND) & MF_GRAYED, MF_GRAYED);
+  });
+}
+
+TEST(Win32Window, CaptionIsTheDescribedBytes) {
+  RunSession([](CountingBackend& backend, Win32Driver&) {
+    char caption[64] = {};
+    GetWindowTextA(WindowOf(backend), caption, sizeof caption);
+    EXPECT_STREQ(caption, MainWindow().caption);
+  });
+}
+
+TEST(Win32Window, ShowsTheProgramIconLargeAndSmall) {
+  RunSession([](CountingBackend& backend, Win32Driver&) {
+    HWND window = WindowOf(backend);
+    for (const auto& [kind, size] : {std::pair{ICON_BIG, 32}, std::pair{ICON_SMALL, 16}}) {
+      auto icon = reinterpret_cast<HICON>(SendMessageA(window, WM_GETICON, kind, 0));
+      ASSERT_NE(icon, nullptr) << size;
+      ICONINFO info{};
+      ASSERT_TRUE(GetIconInfo(icon, &info));
+      BITMAP colour{};
+      GetObjectA(info.hbmColor, sizeof colour, &colour);
+      EXPECT_EQ(colour.bmWidth, size);
+      EXPECT_EQ(colour.bmHeight, size);
+      EXPECT_EQ(colour.bmBitsPixel, 32);
+      DeleteObject(info.hbmColor);
+      DeleteObject(info.hbmMask);
+    }
+  });
+}
+
+TEST(Win32Window, ControlsStandWhereTheDescriptionPutsThem) {
+  RunSession([](CountingBackend& backend, Win32Driver&) {
+    const auto& controls = MainWindow().controls;
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+      HWND control = ControlOf(backend, static_cast<Control>(i));
+      RECT outer{};
+      GetWindowRect(control, &outer);
+      MapWindowPoints(HWND_DESKTOP, WindowOf(backend), reinterpret_cast<POINT*>(&outer), 2);
+      const toolkit::Rect& rect = controls[i].rect;
+      EXPECT_EQ(outer.left, rect.left) << controls[i].name;
+      EXPECT_EQ(outer.top, rect.top) << controls[i].name;
+      EXPECT_EQ(outer.right - outer.left, rect.width) << controls[i].name;
+      EXPECT_EQ(outer.bottom - outer.top, rect.height) << controls[i].name;
+      EXPECT_TRUE(IsWindowVisible(control)) << controls[i].name;
+      EXPECT_TRUE(IsWindowEnabled(control)) << controls[i].name;
+    }
+  });
+}
+
+TEST(Win32Window, EditBoxesAreSunkenSingleLinesThatScroll) {
+  RunSession([](CountingBackend& backend, Win32Driver&) {
+    for (Control box : {Control::编辑框1, Control::编辑框2}) {
+      HWND edit = ControlOf(backend, box);
+      EXPECT_EQ(ClassOf(edit), "Edit");
+      EXPECT_NE(ExtendedStyleOf(edit) & WS_EX_CLIENTEDGE, 0);
+      EXPECT_NE(StyleOf(edit) & ES_AUTOHSCROLL, 0);
+      EXPECT_EQ(StyleOf(edit) & (ES_MULTILINE | ES_READONLY | ES_PASSWORD | ES_NOHIDESEL |
+                                 ES_UPPERCASE | ES_LOWERCASE | ES_NUMBER | WS_VSCROLL | WS_HSCROLL),
+                0);
+      EXPECT_EQ(StyleOf(edit) & (ES_CENTER | ES_RIGHT), 0);
+    }
+  });
+}
+
+TEST(Win32Window, RadioBoxesAreAutomaticWithWrappingCaptions) {
+  RunSession([](CountingBackend& backend, Win32Driver&) {
+    for (Control radio : {Control::单选框1, Control::单选框2, Control::单选框3}) {
+      HWND button = ControlOf(backend, radio);
+      EXPECT_EQ(ClassOf(button), "Button");
+      EXPECT_EQ(StyleOf(button) & BS_TYPEMASK, BS_AUTORADIOBUTTON);
+      EXPECT_NE(StyleOf(button) & BS_MULTILINE, 0);
+      EXPECT_EQ(StyleOf(button) & (BS_PUSHLIKE | BS_FLAT | BS_LEFTTEXT), 0);
+    }
+  });
+}
+
+TEST(Win32Window, LabelsShowPlainTextWrappedOrCentredOnOneLine) {
+  RunSession([](CountingBackend& backend, Win32Driver&) {
+    for (Control label : {Control::标签2, Control::标签5}) {
+      HWND summary = ControlOf(backend, label);
+      EXPECT_EQ(ClassOf(summary), "Static");
+      EXPECT_EQ(StyleOf(summary) & SS_TYPEMASK, SS_LEFT);
+      EXPECT_EQ(StyleOf(summary) & SS_CENTERIMAGE, 0) << "one line only: no word wrap";
+      EXPECT_NE(StyleOf(summary) & SS_NOPREFIX, 0);
+      EXPECT_NE(ExtendedStyleOf(summary) & WS_EX_CLIENTEDGE, 0);
+    }
+    for (Control label : {Control::标签1, Control::标签3, Control::标签4}) {
+      HWND fixed = ControlOf(backend, label);
+      EXPECT_EQ(StyleOf(fixed) & SS_TYPEMASK, SS_LEFT);
+      EXPECT_NE(StyleOf(fixed) & SS_CENTERIMAGE, 0);
+      EXPECT_NE(StyleOf(fixed) & SS_NOPREFIX, 0);
+      EXPECT_EQ(ExtendedStyleOf(fixed) & (WS_EX_CLIENTEDGE | WS_EX_STATICEDGE), 0);
+    }
+  });
+}
+
+TEST(Win32Window, SummaryLabelsUseTheRequestedArialOthersTheDefaultGuiFont) {
+  RunSession([](CountingBackend& backend, Win32Driver&) {
+    for (Control label : {Control::标签2, Control::标签5}) {
+      auto font = reinterpret_cast<HFONT>(SendMessageA(ControlOf(backend, label), WM_GETFONT, 0, 0));
+      LOGFONTA logical{};
+      ASSERT_EQ(GetObjectA(font, sizeof logical, &logical), static_cast<int>(sizeof logical));
+      EXPECT_EQ(logical.lfHeight, -12) << "a character height of 12 pixels";
+      EXPECT_EQ(logical.lfWidth, 0);
+      EXPECT_EQ(logical.lfWeight, 400);
+      EXPECT_EQ(logical.lfItalic, 0);
+      EXPECT_EQ(logical.lfUnderline, 0);
+      EXPECT_EQ(logical.lfStrikeOut, 0);
+      EXPECT_EQ(logical.lfCharSet, 0);
+      EXPECT_EQ(logical.lfOutPrecision, 3);
+      EXPECT_EQ(logical.lfClipPrecision, 2);
+      EXPECT_EQ(logical.lfQuality, 1);
+      EXPECT_EQ(logical.lfPitchAndFamily, 0x22);
+      EXPECT_STREQ(logical.lfFaceName, "Arial");
+    }
+    const auto guiFont = reinterpret_cast<LRESULT>(GetStockObject(DEFAULT_GUI_FONT));
+    for (Control other : {Control::编辑框1, Control::标签1, Control::单选框1, Control::单选框2,
+                          Control::单选框3, Control::标签3, Control::编辑框2, Control::标签4}) {
+      EXPECT_EQ(SendMessageA(ControlOf(backend, other), WM_GETFONT, 0, 0), guiFont);
+    }
+  });
+}
+
+TEST(Win32Window, ColoursAreButtonFaceWhiteEditBoxesAndBlackText) {
+  RunSession([](CountingBackend& backend, Win32Driver&) {
+    HWND window = WindowOf(backend);
+    HDC dc = GetDC(window);
+    SetTextColor(dc, RGB(1, 2, 3));
+    const LRESULT labelBrush = SendMessageA(window, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
+                                            reinterpret_cast<LPARAM>(ControlOf(backend, Control::标签2)));
+    EXPECT_EQ(labelBrush, reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE)));
+    EXPECT_EQ(GetTextColor(dc), RGB(0, 0, 0));
+    SetTextColor(dc, RGB(1, 2, 3));
+    const LRESULT editBrush = SendMessageA(window, WM_CTLCOLOREDIT, reinterpret_cast<WPARAM>(dc),
+                                           reinterpret_cast<LPARAM>(ControlOf(backend, Control::编辑框1)));
+    EXPECT_EQ(editBrush, reinterpret_cast<LRESULT>(GetStockObject(WHITE_BRUSH)));
+    EXPECT_EQ(GetBkColor(dc), RGB(255, 255, 255));
+    EXPECT_EQ(GetTextColor(dc), RGB(0, 0, 0));
+    ReleaseDC(window, dc);
+    EXPECT_EQ(GetClassLongPtrA(window, GCLP_HBRBACKGROUND), COLOR_BTNFACE + 1);
+  });
+}
+
+TEST(Win32Window, AmountBoxTakesAPasteBeyondTheDefaultEditLimit) {
+  RunSession([](CountingBackend& backend, Win32Driver& driver) {
+    const std::string digits(100000, '7');
+    ULONGLONG t0 = GetTickCount64();
+    SetWindowTextA(ControlOf(backend, Control::标签5), digits.c_str());
+    ULONGLONG t1 = GetTickCount64();
+    SendMessageA(ControlOf(backend, Control::编辑框2), WM_SETTEXT, 0, (LPARAM)digits.c_str());
+    ULONGLONG t2 = GetTickCount64();
+    driver.Paste(digits);
+    ULONGLONG t3 = GetTickCount64();
+    printf("label %llu edit2 %llu paste %llu\n", t1-t0, t2-t1, t3-t2);
+    EXPECT_EQ(backend.Native().ControlText(static_cast<int>(Control::编辑框1)).size(), digits.size());
+  });
+}
+
+TEST(Win32Window, TextBlocksComeFromTheProcessHeap) {
+  RunSession([](CountingBackend&, Win32Driver&) {
+    void* block = toolkit::AllocateMemory(40);
+    EXPECT_TRUE(HeapValidate(GetProcessHeap(), 0, block));
+    EXPECT_GE(HeapSize(GetProcessHeap(), 0, block), 40u);
+    toolkit::ReleaseMemory(block);
+  });
+}
+
+TEST(Win32Window, CurrentDirectoryIsTheProgramsFolder) {
+  char program[MAX_PATH] = {};
+  GetModuleFileNameA(nullptr, program, MAX_PATH);
+  std::string folder = program;
+  folder.resize(folder.find_last_of('\\'));
+  SetCurrentDirectoryA("C:\\");
+  RunSession([&](CountingBackend&, Win32Driver&) {
+    char current[MAX_PATH] = {};
+    GetCurrentDirectoryA(MAX_PATH, current);
+    EXPECT_EQ(lstrcmpiA(current, folder.c_str()), 0) << current << " vs " << folder;
+  });
+}
+
+TEST(Win32Window, TheToolkitsFocusMoveOntoARadioBoxIsNoClick) {
+  RunSession([](CountingBackend& backend, Win32Driver&) {
+    // Windows' own buttons may report a click when an unchecked radio box gains the focus.
+    const int before = backend.textsSet[static_cast<int>(Control::标签2)];
+    backend.Native().FocusControl(static_cast<int>(Control::单选框1));
+    EXPECT_EQ(backend.textsSet[static_cast<int>(Control::标签2)], before);
+    EXPECT_EQ(SendMessageA(ControlOf(backend, Control::单选框1), BM_GETCHECK, 0, 0), BST_UNCHECKED);
+  });
+}
+
+TEST(Win32Window, TheCloseButtonEndsTheLoopWithExitCodeZero) {
+  bool closed = false;
+  const int exitCode = RunSession([&](CountingBackend&, Win32Driver& driver) {
+    driver.PressCloseButton();
+    closed = driver.Closed();
+  });
+  EXPECT_TRUE(closed);
+  EXPECT_EQ(exitCode, 0);
+}
+
+}  // namespace
+}  // namespace win32_tests
