@@ -27,7 +27,8 @@ TEST_P(Win32Scenario, Plays) {
 std::string TestName(const ::testing::TestParamInfo<scenarios::Scenario>& info) {
   std::string name = std::to_string(info.index) + "_";
   for (const char* c = info.param.name; *c != '\0'; ++c) {
-    const bool plain = (*c >= 'a' && *c <= 'z') || (*c >= 'A' && *c <= 'Z') || (*c >= '0' && *c <= '9');
+    const bool plain =
+        (*c >= 'a' && *c <= 'z') || (*c >= 'A' && *c <= 'Z') || (*c >= '0' && *c <= '9');
     name += plain ? *c : '_';
   }
   return name;

@@ -68,8 +68,8 @@ class HeldModifiers {
 bool PutOnClipboard(HWND owner, std::string_view cp936) {
   // As a Unicode program would offer it, so the text does not depend on the clipboard's guess
   // of a code page for CF_TEXT.
-  const int units = MultiByteToWideChar(936, 0, cp936.data(), static_cast<int>(cp936.size()),
-                                        nullptr, 0);
+  const int units =
+      MultiByteToWideChar(936, 0, cp936.data(), static_cast<int>(cp936.size()), nullptr, 0);
   HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, (static_cast<SIZE_T>(units) + 1) * sizeof(wchar_t));
   if (memory == nullptr) return false;
   auto* wide = static_cast<wchar_t*>(GlobalLock(memory));
@@ -98,7 +98,9 @@ HWND Win32Driver::Handle(Control control) const {
   return static_cast<HWND>(backend_.Native().ControlHandle(static_cast<int>(control)));
 }
 
-void Win32Driver::Run() { quitSeen_ = Pump() || quitSeen_; }
+void Win32Driver::Run() {
+  quitSeen_ = Pump() || quitSeen_;
+}
 
 void Win32Driver::Stroke(BYTE virtualKey, toolkit::Modifiers modifiers) {
   HeldModifiers held(modifiers);
@@ -154,7 +156,8 @@ bool Win32Driver::Checked(Control control) {
 Control Win32Driver::Focused() {
   HWND focus = GetFocus();
   for (int i = 0; i <= static_cast<int>(Control::标签5); ++i) {
-    if (Handle(static_cast<Control>(i)) == focus && focus != nullptr) return static_cast<Control>(i);
+    if (Handle(static_cast<Control>(i)) == focus && focus != nullptr)
+      return static_cast<Control>(i);
   }
   return static_cast<Control>(toolkit::kNoControl);
 }
@@ -164,7 +167,9 @@ int Win32Driver::TextsSet(Control control) {
   return index < backend_.textsSet.size() ? backend_.textsSet[index] : 0;
 }
 
-bool Win32Driver::Closed() { return !IsWindow(window_) && backend_.destroyed && quitSeen_; }
+bool Win32Driver::Closed() {
+  return !IsWindow(window_) && backend_.destroyed && quitSeen_;
+}
 
 void Win32Driver::PressCloseButton() {
   PostMessageA(window_, WM_SYSCOMMAND, SC_CLOSE, 0);

@@ -3,8 +3,10 @@
 // current directory, each read back from Windows itself on the running program.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
+#include "tests/win32/message_pump.h"
 #include "tests/win32/program_session.h"
 #include "toolkit/toolkit.h"
 #include "toolkit/win32/windows_api.h"
@@ -28,17 +30,23 @@ std::string ClassOf(HWND window) {
   return name;
 }
 
-LONG StyleOf(HWND window) { return GetWindowLongA(window, GWL_STYLE); }
-LONG ExtendedStyleOf(HWND window) { return GetWindowLongA(window, GWL_EXSTYLE); }
+LONG StyleOf(HWND window) {
+  return GetWindowLongA(window, GWL_STYLE);
+}
+LONG ExtendedStyleOf(HWND window) {
+  return GetWindowLongA(window, GWL_EXSTYLE);
+}
 
-TEST(Win32Window, RunsInTheChineseAnsiCodePage) { EXPECT_EQ(GetACP(), 936u); }
+TEST(Win32Window, RunsInTheChineseAnsiCodePage) {
+  EXPECT_EQ(GetACP(), 936u);
+}
 
 TEST(Win32Window, OuterRectangleIsCentredAndExactlyTheDescribedSize) {
   RunSession([](CountingBackend& backend, Win32Driver&) {
     RECT outer{};
     ASSERT_TRUE(GetWindowRect(WindowOf(backend), &outer));
-    const toolkit::Rect expected = toolkit::CentredOn(
-        GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), 195, 302);
+    const toolkit::Rect expected =
+        toolkit::CentredOn(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), 195, 302);
     EXPECT_EQ(outer.left, expected.left);
     EXPECT_EQ(outer.top, expected.top);
     EXPECT_EQ(outer.right - outer.left, 195);
@@ -160,7 +168,8 @@ TEST(Win32Window, LabelsShowPlainTextWrappedOrCentredOnOneLine) {
 TEST(Win32Window, SummaryLabelsUseTheRequestedArialOthersTheDefaultGuiFont) {
   RunSession([](CountingBackend& backend, Win32Driver&) {
     for (Control label : {Control::标签2, Control::标签5}) {
-      auto font = reinterpret_cast<HFONT>(SendMessageA(ControlOf(backend, label), WM_GETFONT, 0, 0));
+      auto font =
+          reinterpret_cast<HFONT>(SendMessageA(ControlOf(backend, label), WM_GETFONT, 0, 0));
       LOGFONTA logical{};
       ASSERT_EQ(GetObjectA(font, sizeof logical, &logical), static_cast<int>(sizeof logical));
       EXPECT_EQ(logical.lfHeight, -12) << "a character height of 12 pixels";
@@ -189,13 +198,15 @@ TEST(Win32Window, ColoursAreButtonFaceWhiteEditBoxesAndBlackText) {
     HWND window = WindowOf(backend);
     HDC dc = GetDC(window);
     SetTextColor(dc, RGB(1, 2, 3));
-    const LRESULT labelBrush = SendMessageA(window, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
-                                            reinterpret_cast<LPARAM>(ControlOf(backend, Control::标签2)));
+    const LRESULT labelBrush =
+        SendMessageA(window, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
+                     reinterpret_cast<LPARAM>(ControlOf(backend, Control::标签2)));
     EXPECT_EQ(labelBrush, reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE)));
     EXPECT_EQ(GetTextColor(dc), RGB(0, 0, 0));
     SetTextColor(dc, RGB(1, 2, 3));
-    const LRESULT editBrush = SendMessageA(window, WM_CTLCOLOREDIT, reinterpret_cast<WPARAM>(dc),
-                                           reinterpret_cast<LPARAM>(ControlOf(backend, Control::编辑框1)));
+    const LRESULT editBrush =
+        SendMessageA(window, WM_CTLCOLOREDIT, reinterpret_cast<WPARAM>(dc),
+                     reinterpret_cast<LPARAM>(ControlOf(backend, Control::编辑框1)));
     EXPECT_EQ(editBrush, reinterpret_cast<LRESULT>(GetStockObject(WHITE_BRUSH)));
     EXPECT_EQ(GetBkColor(dc), RGB(255, 255, 255));
     EXPECT_EQ(GetTextColor(dc), RGB(0, 0, 0));
@@ -206,16 +217,12 @@ TEST(Win32Window, ColoursAreButtonFaceWhiteEditBoxesAndBlackText) {
 
 TEST(Win32Window, AmountBoxTakesAPasteBeyondTheDefaultEditLimit) {
   RunSession([](CountingBackend& backend, Win32Driver& driver) {
-    const std::string digits(100000, '7');
-    ULONGLONG t0 = GetTickCount64();
-    SetWindowTextA(ControlOf(backend, Control::标签5), digits.c_str());
-    ULONGLONG t1 = GetTickCount64();
-    SendMessageA(ControlOf(backend, Control::编辑框2), WM_SETTEXT, 0, (LPARAM)digits.c_str());
-    ULONGLONG t2 = GetTickCount64();
+    // Past the edit control's default limit of 30000 characters. (Wine's edit control takes
+    // time quadratic in the length of a one-line text, so the test stays near the limit.)
+    const std::string digits(40000, '7');
     driver.Paste(digits);
-    ULONGLONG t3 = GetTickCount64();
-    printf("label %llu edit2 %llu paste %llu\n", t1-t0, t2-t1, t3-t2);
-    EXPECT_EQ(backend.Native().ControlText(static_cast<int>(Control::编辑框1)).size(), digits.size());
+    EXPECT_EQ(backend.Native().ControlText(static_cast<int>(Control::编辑框1)).size(),
+              digits.size());
   });
 }
 
@@ -241,6 +248,42 @@ TEST(Win32Window, CurrentDirectoryIsTheProgramsFolder) {
   });
 }
 
+std::uint16_t X87ControlWord() {
+  std::uint16_t word = 0;
+  __asm__ __volatile__("fnstcw %0" : "=m"(word));
+  return word;
+}
+
+TEST(Win32Window, TheProgramComputesWithTheFullX87Significand) {
+  // Windows starts threads with a 53-bit significand (0x027F); the entry routine sets 64 bits,
+  // round to nearest, every exception masked.
+  const std::uint16_t windowsDefault = 0x027F;
+  __asm__ __volatile__("fldcw %0" : : "m"(windowsDefault));
+  std::uint16_t during = 0;
+  RunSession([&](CountingBackend&, Win32Driver&) { during = X87ControlWord(); });
+  EXPECT_EQ(during & 0x0F3F, 0x033F);
+}
+
+TEST(Win32Window, AnotherWindowsActivationTidiesTheBoxAndTheFocusComesBack) {
+  RunSession([](CountingBackend& backend, Win32Driver& driver) {
+    driver.Press(toolkit::Key::kTab, {});
+    driver.Press(toolkit::Key::kTab, {});
+    driver.Press(toolkit::Key::kTab, {});
+    driver.Press(toolkit::Key::kTab, {});
+    driver.Type("3.0");
+    ASSERT_EQ(GetFocus(), ControlOf(backend, Control::编辑框2));
+    HWND other = CreateWindowExA(0, "STATIC", "other", WS_OVERLAPPED | WS_VISIBLE, 0, 0, 100, 100,
+                                 nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+    SetActiveWindow(other);
+    Settle(20);
+    EXPECT_EQ(driver.Text(Control::编辑框2), "3") << "the box lost the focus";
+    SetActiveWindow(WindowOf(backend));
+    Settle(20);
+    EXPECT_EQ(GetFocus(), ControlOf(backend, Control::编辑框2)) << "back where it was";
+    DestroyWindow(other);
+  });
+}
+
 TEST(Win32Window, TheToolkitsFocusMoveOntoARadioBoxIsNoClick) {
   RunSession([](CountingBackend& backend, Win32Driver&) {
     // Windows' own buttons may report a click when an unchecked radio box gains the focus.
@@ -249,6 +292,100 @@ TEST(Win32Window, TheToolkitsFocusMoveOntoARadioBoxIsNoClick) {
     EXPECT_EQ(backend.textsSet[static_cast<int>(Control::标签2)], before);
     EXPECT_EQ(SendMessageA(ControlOf(backend, Control::单选框1), BM_GETCHECK, 0, 0), BST_UNCHECKED);
   });
+}
+
+TEST(Win32Window, TheSpaceBarClicksTheFocusedRadioBox) {
+  RunSession([](CountingBackend& backend, Win32Driver& driver) {
+    driver.Press(toolkit::Key::kTab, {});  // onto 单选框1, unchecked
+    const int before = backend.textsSet[static_cast<int>(Control::标签2)];
+    HWND radio = GetFocus();
+    ASSERT_EQ(radio, ControlOf(backend, Control::单选框1));
+    PostMessageA(radio, WM_KEYDOWN, VK_SPACE, 1);
+    PostMessageA(radio, WM_KEYUP, VK_SPACE, static_cast<LPARAM>(0xC0000001u));
+    Pump();
+    EXPECT_EQ(SendMessageA(radio, BM_GETCHECK, 0, 0), BST_CHECKED);
+    EXPECT_EQ(SendMessageA(ControlOf(backend, Control::单选框3), BM_GETCHECK, 0, 0), BST_UNCHECKED);
+    EXPECT_EQ(backend.textsSet[static_cast<int>(Control::标签2)], before + 1)
+        << "one recalculation";
+  });
+}
+
+TEST(Win32Window, DoubleByteCharactersAreJudgedWholeAndDropped) {
+  RunSession([](CountingBackend& backend, Win32Driver& driver) {
+    HWND amount = ControlOf(backend, Control::编辑框1);
+    ASSERT_EQ(GetFocus(), amount);
+    // １ (full-width one) typed into an ANSI window: its two bytes, then from an input method.
+    PostMessageA(amount, WM_CHAR, 0xA3, 1);
+    PostMessageA(amount, WM_CHAR, 0xB1, 1);
+    PostMessageA(amount, WM_IME_CHAR, 0xA3B1, 1);
+    Pump();
+    EXPECT_EQ(driver.Text(Control::编辑框1), "");
+    EXPECT_EQ(driver.TextsSet(Control::标签2), 0) << "nothing typed, nothing recomputed";
+    // The character after a dropped pair is judged on its own, from either path.
+    PostMessageA(amount, WM_CHAR, '5', 1);
+    PostMessageA(amount, WM_IME_CHAR, '7', 1);
+    Pump();
+    EXPECT_EQ(driver.Text(Control::编辑框1), "57");
+    EXPECT_EQ(driver.TextsSet(Control::标签2), 2);
+  });
+}
+
+// Reads the error box from inside its own modal loop, then closes it as its OK button does.
+struct ErrorBoxSeen {
+  bool found = false;
+  bool owned = true;
+  std::string caption;
+  std::string text;
+  bool stopIcon = false;
+  bool okButton = false;
+  bool cancelButton = true;
+};
+ErrorBoxSeen* errorBoxSeen = nullptr;
+
+BOOL CALLBACK TakeErrorBox(HWND window, LPARAM) {
+  char name[16] = {};
+  GetClassNameA(window, name, sizeof name);
+  if (lstrcmpA(name, "#32770") != 0) return TRUE;
+  ErrorBoxSeen& seen = *errorBoxSeen;
+  seen.found = true;
+  seen.owned = GetWindow(window, GW_OWNER) != nullptr;
+  char text[256] = {};
+  GetWindowTextA(window, text, sizeof text);
+  seen.caption = text;
+  GetDlgItemTextA(window, 0xFFFF, text, sizeof text);
+  seen.text = text;
+  seen.okButton = GetDlgItem(window, IDOK) != nullptr;
+  seen.cancelButton = GetDlgItem(window, IDCANCEL) != nullptr;
+  const HICON stop = LoadIconA(nullptr, reinterpret_cast<LPCSTR>(IDI_HAND));
+  for (HWND child = GetWindow(window, GW_CHILD); child != nullptr;
+       child = GetWindow(child, GW_HWNDNEXT)) {
+    if (SendMessageA(child, STM_GETICON, 0, 0) == reinterpret_cast<LRESULT>(stop))
+      seen.stopIcon = true;
+  }
+  PostMessageA(window, WM_COMMAND, IDOK, 0);
+  return FALSE;
+}
+
+void CALLBACK LookForErrorBox(HWND, UINT, UINT_PTR timer, DWORD) {
+  KillTimer(nullptr, timer);
+  EnumThreadWindows(GetCurrentThreadId(), TakeErrorBox, 0);
+}
+
+TEST(Win32Window, TheErrorBoxHasNoOwnerTheCaptionTheStopIconAndOneButton) {
+  toolkit::win32::Win32Backend backend;
+  ErrorBoxSeen seen;
+  errorBoxSeen = &seen;
+  const std::string message = "\xD4\xCB\xD0\xD0\xCA\xB1\xB3\xF6\xB4\xED!\r\n\r\n";  // 运行时出错!
+  SetTimer(nullptr, 0, 200, LookForErrorBox);
+  backend.ShowErrorBox(message);
+  errorBoxSeen = nullptr;
+  ASSERT_TRUE(seen.found);
+  EXPECT_FALSE(seen.owned);
+  EXPECT_EQ(seen.caption, "\xB4\xED\xCE\xF3");  // 错误
+  EXPECT_EQ(seen.text, message);
+  EXPECT_TRUE(seen.stopIcon);
+  EXPECT_TRUE(seen.okButton);
+  EXPECT_FALSE(seen.cancelButton);
 }
 
 TEST(Win32Window, TheCloseButtonEndsTheLoopWithExitCodeZero) {

@@ -6,7 +6,11 @@ namespace toolkit::win32 {
 
 inline constexpr int kFirstControlId = 100;
 
-constexpr int ControlId(int control) { return kFirstControlId + control; }
-constexpr int ControlIndex(int id) { return id - kFirstControlId; }
+constexpr int ControlId(int control) {
+  return kFirstControlId + control;
+}
+constexpr int ControlIndex(int id) {
+  return id - kFirstControlId;
+}
 
 }  // namespace toolkit::win32

@@ -92,8 +92,7 @@ LRESULT MainWindow::HandleControlMessage(HWND handle, int control, UINT message,
   return PassOn(handle, control, message, wParam, lParam);
 }
 
-LRESULT MainWindow::PassOn(HWND handle, int control, UINT message, WPARAM wParam,
-                           LPARAM lParam) {
+LRESULT MainWindow::PassOn(HWND handle, int control, UINT message, WPARAM wParam, LPARAM lParam) {
   const WNDPROC original = controls_[static_cast<std::size_t>(control)].original;
   return CallWindowProcA(original, handle, message, wParam, lParam);
 }

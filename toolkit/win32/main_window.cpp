@@ -3,8 +3,8 @@
 #include <string>
 
 #include "toolkit/backend.h"
-#include "toolkit/win32/control_styles.h"
 #include "toolkit/win32/control_ids.h"
+#include "toolkit/win32/control_styles.h"
 #include "toolkit/win32/main_window.h"
 
 namespace toolkit::win32 {
@@ -13,7 +13,9 @@ namespace {
 constexpr char kWindowClass[] = "InstalmentCalculatorToolkitWindow";
 constexpr DWORD kWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU;
 
-HINSTANCE ProgramInstance() { return GetModuleHandleA(nullptr); }
+HINSTANCE ProgramInstance() {
+  return GetModuleHandleA(nullptr);
+}
 
 void PrepareCommonControls() {
   INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES};

@@ -16,14 +16,15 @@ void* AllocateFromProcessHeap(std::uint32_t size) {
   return HeapAlloc(GetProcessHeap(), 0, size == 0 ? 1 : size);
 }
 
-void ReleaseToProcessHeap(void* block) { HeapFree(GetProcessHeap(), 0, block); }
+void ReleaseToProcessHeap(void* block) {
+  HeapFree(GetProcessHeap(), 0, block);
+}
 
 std::string ProgramFilePath() {
   // Long paths (up to 32767 characters) do not fit MAX_PATH; grow until the name fits.
   std::string path(MAX_PATH, '\0');
   for (;;) {
-    const DWORD length =
-        GetModuleFileNameA(nullptr, path.data(), static_cast<DWORD>(path.size()));
+    const DWORD length = GetModuleFileNameA(nullptr, path.data(), static_cast<DWORD>(path.size()));
     if (length == 0) return {};
     if (length < path.size()) {
       path.resize(length);
@@ -36,7 +37,9 @@ std::string ProgramFilePath() {
 
 }  // namespace
 
-BlockHeap Win32Backend::Heap() { return BlockHeap{AllocateFromProcessHeap, ReleaseToProcessHeap}; }
+BlockHeap Win32Backend::Heap() {
+  return BlockHeap{AllocateFromProcessHeap, ReleaseToProcessHeap};
+}
 
 void Win32Backend::EnterProgramFolder() {
   const std::string folder = FolderOfFile(ProgramFilePath());

@@ -3,9 +3,13 @@
 namespace toolkit::win32 {
 namespace {
 
-bool IsLeadByte(unsigned char byte) { return byte >= 0x81 && byte <= 0xFE; }
+bool IsLeadByte(unsigned char byte) {
+  return byte >= 0x81 && byte <= 0xFE;
+}
 
-bool IsSeparator(char byte) { return byte == '\\' || byte == '/'; }
+bool IsSeparator(char byte) {
+  return byte == '\\' || byte == '/';
+}
 
 }  // namespace
 

@@ -87,7 +87,9 @@ void Win32Backend::RunLoop() {
   }
 }
 
-void Win32Backend::QuitLoop() { PostQuitMessage(0); }
+void Win32Backend::QuitLoop() {
+  PostQuitMessage(0);
+}
 
 void* Win32Backend::WindowHandle() const {
   return window_ == nullptr ? nullptr : window_->Handle();
