@@ -47,15 +47,15 @@ struct ControlDescription {
   ControlKind kind;
   const char* name;
   Rect rect;
-  const char* text;           // initial text or caption
-  bool checked;               // radio boxes only
-  bool inKeyboardOrder;       // the keyboard order is the order of the description
-  bool sunkenEdge;
-  bool wordWrap;              // labels; when off the text is one line
-  VerticalAlign verticalAlign;
-  FontRequest font;
-  bool numberInput;           // edit boxes: keyboard filter and tidy-up at focus loss
-  const char* accessibleName; // UTF-8, for screen readers; null: the control's own text
+  const char* text = "";         // initial text or caption
+  bool checked = false;          // radio boxes only
+  bool inKeyboardOrder = false;  // the keyboard order is the order of the description
+  bool sunkenEdge = false;
+  bool wordWrap = false;  // labels; when off the text is one line
+  VerticalAlign verticalAlign = VerticalAlign::kCentre;
+  FontRequest font = {};                 // a null face: the default GUI font
+  bool numberInput = false;              // edit boxes: keyboard filter and tidy-up at focus loss
+  const char* accessibleName = nullptr;  // UTF-8, for screen readers; null: the control's text
 };
 
 using BoundRoutine = void (*)();
@@ -69,7 +69,7 @@ struct Binding {
 struct WindowDescription {
   const char* name;
   const char* caption;
-  int width;   // outer size, frame and title bar included
+  int width;  // outer size, frame and title bar included
   int height;
   bool escapeCloses;
   const char* iconResource;  // the program icon's resource name

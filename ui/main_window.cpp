@@ -9,8 +9,6 @@ using toolkit::ControlKind;
 using toolkit::FontRequest;
 using toolkit::VerticalAlign;
 
-// A null face asks for the system's default GUI font.
-constexpr FontRequest kDefaultFont{};
 // Character height 12 px, normal weight, ANSI character set, stroke output and clip precision,
 // draft quality, variable pitch in the Swiss family.
 constexpr FontRequest kSummaryFont{"Arial", 12, 400, 0, 3, 2, 1, 0x22};
@@ -20,30 +18,14 @@ constexpr ControlDescription EditBox(const char* name, toolkit::Rect rect,
   return {.kind = ControlKind::kEditBox,
           .name = name,
           .rect = rect,
-          .text = "",
-          .checked = false,
           .inKeyboardOrder = true,
           .sunkenEdge = true,
-          .wordWrap = false,
-          .verticalAlign = VerticalAlign::kCentre,
-          .font = kDefaultFont,
           .numberInput = true,
           .accessibleName = accessibleName};
 }
 
 constexpr ControlDescription FixedLabel(const char* name, toolkit::Rect rect, const char* text) {
-  return {.kind = ControlKind::kLabel,
-          .name = name,
-          .rect = rect,
-          .text = text,
-          .checked = false,
-          .inKeyboardOrder = false,
-          .sunkenEdge = false,
-          .wordWrap = false,
-          .verticalAlign = VerticalAlign::kCentre,
-          .font = kDefaultFont,
-          .numberInput = false,
-          .accessibleName = nullptr};
+  return {.kind = ControlKind::kLabel, .name = name, .rect = rect, .text = text};
 }
 
 // The summary labels are set to centre vertically, but a word-wrapped text always starts at
@@ -53,14 +35,10 @@ constexpr ControlDescription SummaryLabel(const char* name, toolkit::Rect rect, 
           .name = name,
           .rect = rect,
           .text = text,
-          .checked = false,
-          .inKeyboardOrder = false,
           .sunkenEdge = true,
           .wordWrap = true,
           .verticalAlign = VerticalAlign::kTop,
-          .font = kSummaryFont,
-          .numberInput = false,
-          .accessibleName = nullptr};
+          .font = kSummaryFont};
 }
 
 constexpr ControlDescription RadioBox(const char* name, toolkit::Rect rect, const char* caption,
@@ -71,12 +49,7 @@ constexpr ControlDescription RadioBox(const char* name, toolkit::Rect rect, cons
           .text = caption,
           .checked = checked,
           .inKeyboardOrder = true,
-          .sunkenEdge = false,
-          .wordWrap = true,
-          .verticalAlign = VerticalAlign::kCentre,
-          .font = kDefaultFont,
-          .numberInput = false,
-          .accessibleName = nullptr};
+          .wordWrap = true};
 }
 
 // In the order of the Control enum. The right ends of 标签1, 标签4 and 单选框3 lie beyond the
