@@ -69,6 +69,11 @@ double RoundToDecimals(double value, std::int32_t decimals) {
 
 void RoundDecimal(TaggedValue* result, std::int32_t, const TaggedValue* arguments) {
   const double value = GetDouble(arguments[0]);
+  if (std::isnan(value)) {  // as it is, bit for bit: the x87 unit would quiet a signalling NaN
+    result->low = arguments[0].low;
+    result->high = arguments[0].high;
+    return;
+  }
   const std::int32_t decimals =
       arguments[1].kind == kNoKind ? 0 : static_cast<std::int32_t>(arguments[1].low);
   SetDouble(*result, RoundToDecimals(value, decimals));

@@ -1,8 +1,11 @@
 #include <algorithm>
+#include <bit>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 
 #include "convert/decimal_rounding.h"
+#include "convert/general_layout.h"
 #include "convert/number_to_text.h"
 #include "convert/text_blocks.h"
 
@@ -16,15 +19,17 @@ bool IsPlainNumber(const char* text, std::size_t length) {
                      [](char c) { return c == '.' || (c >= '0' && c <= '9'); });
 }
 
-}  // namespace
-
 // The text is written straight into a block of the exact size it needs, so any count of
 // decimals gives its fully padded text; a size the heap cannot give goes to its failure handler.
-char* FormatFixed(double value, bool hasDecimals, std::int32_t decimals, bool grouping) {
-  // Steps 1 and 2.
-  const double v = hasDecimals ? RoundToDecimals(value, decimals) : value;
+char* FormatFixedOfBits(std::uint64_t bits, bool hasDecimals, std::int32_t decimals,
+                        bool grouping) {
+  // Steps 1 and 2; a NaN comes back from the rounding as it is, and keeps its bits here.
+  const double value = std::bit_cast<double>(bits);
+  if (hasDecimals && !std::isnan(value)) {
+    bits = std::bit_cast<std::uint64_t>(RoundToDecimals(value, decimals));
+  }
   char general[kGeneralTextCapacity];
-  const auto length = static_cast<std::size_t>(FormatGeneral(v, kFixedDigits, general));
+  const auto length = static_cast<std::size_t>(FormatGeneralOfBits(bits, kFixedDigits, general));
 
   // Step 3: how many zeros, and whether a point comes first.
   const char* point = static_cast<const char*>(std::memchr(general, '.', length));
@@ -59,10 +64,16 @@ char* FormatFixed(double value, bool hasDecimals, std::int32_t decimals, bool gr
   return text;
 }
 
+}  // namespace
+
+char* FormatFixed(double value, bool hasDecimals, std::int32_t decimals, bool grouping) {
+  return FormatFixedOfBits(std::bit_cast<std::uint64_t>(value), hasDecimals, decimals, grouping);
+}
+
 void FormatNumber(TaggedValue* result, std::int32_t, const TaggedValue* arguments) {
-  const double value = GetDouble(arguments[0]);
+  const std::uint64_t bits = DoubleBits(arguments[0].low, arguments[0].high);
   const bool hasDecimals = arguments[1].kind != kNoKind;
   const auto decimals = static_cast<std::int32_t>(arguments[1].low);
   const bool grouping = arguments[2].low == 1;
-  SetReference(*result, FormatFixed(value, hasDecimals, decimals, grouping));
+  SetReference(*result, FormatFixedOfBits(bits, hasDecimals, decimals, grouping));
 }

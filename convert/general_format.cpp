@@ -96,8 +96,8 @@ char* WriteFixedForm(const DecimalDigits& digits, char* out) {
 }
 
 // Step 1: infinities and NaNs, told apart by their bits.
-const char* SpecialText(double value) {
-  const auto bits = std::bit_cast<std::uint64_t>(value);
+const char* SpecialText(std::uint64_t bits) {
+  const double value = std::bit_cast<double>(bits);
   constexpr std::uint64_t kDefaultNaN = 0xFFF8000000000000;
   constexpr std::uint64_t kQuietBit = 0x0008000000000000;
   const bool negative = (bits >> 63) != 0;
@@ -117,10 +117,15 @@ char* WriteGeneralDigits(const DecimalDigits& digits, int p, bool negative, char
 }
 
 int FormatGeneral(double value, int significantDigits, char* out) {
+  return FormatGeneralOfBits(std::bit_cast<std::uint64_t>(value), significantDigits, out);
+}
+
+int FormatGeneralOfBits(std::uint64_t bits, int significantDigits, char* out) {
   const int p = std::clamp(significantDigits, 1, kMaxSignificantDigits);
   char* const start = out;
+  const double value = std::bit_cast<double>(bits);
   if (!std::isfinite(value)) {
-    const char* special = SpecialText(value);
+    const char* special = SpecialText(bits);
     const std::size_t length = std::strlen(special);
     std::memcpy(out, special, length + 1);
     return static_cast<int>(length);

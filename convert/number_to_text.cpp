@@ -1,10 +1,12 @@
 #include "convert/number_to_text.h"
 
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 
+#include "convert/general_layout.h"
 #include "convert/six_digit_rounding.h"
 #include "convert/text_blocks.h"
 
@@ -21,9 +23,9 @@ char* IntegerText(std::int64_t number) {
   return NewText(text, static_cast<std::size_t>(end - text));
 }
 
-char* GeneralText(double value, int significantDigits) {
+char* GeneralText(std::uint64_t bits, int significantDigits) {
   char text[kGeneralTextCapacity];
-  const int length = FormatGeneral(value, significantDigits, text);
+  const int length = FormatGeneralOfBits(bits, significantDigits, text);
   return NewText(text, static_cast<std::size_t>(length));
 }
 
@@ -85,18 +87,22 @@ char* FormatNumericValue(const TaggedValue& value) {
     case kFloatKind:
       return FloatToText(GetFloat(value));
     case kDoubleKind:
-      return DoubleToText(GetDouble(value));
+      return GeneralText(DoubleBits(value.low, value.high), kDoubleDigits);
     default:
       return nullptr;  // an address, kind 0 or an unknown code has no text
   }
 }
 
 char* FloatToText(float value) {
-  return GeneralText(RoundToSixDigits(value), kFloatDigits);
+  if (!std::isfinite(value))
+    return GeneralText(std::bit_cast<std::uint64_t>(RoundToSixDigits(value)), kFloatDigits);
+  char text[kGeneralTextCapacity];
+  const int length = FormatSixDigits(value, text);
+  return NewText(text, static_cast<std::size_t>(length));
 }
 
 char* DoubleToText(double value) {
-  return GeneralText(value, kDoubleDigits);
+  return GeneralText(std::bit_cast<std::uint64_t>(value), kDoubleDigits);
 }
 
 char* IntegerToText(std::int32_t value) {

@@ -69,6 +69,11 @@ std::int32_t IntegerOf(const TaggedValue& value) {
 }  // namespace
 
 void ToNumber(TaggedValue* result, std::int32_t, const TaggedValue* arguments) {
+  if (arguments[0].kind == kFloatKind) {  // bit for bit, a signalling NaN included
+    result->low = arguments[0].low;
+    result->high = 0;
+    return;
+  }
   SetFloat(*result, NumberOf(arguments[0]));
 }
 

@@ -52,7 +52,6 @@ TEST(FormatNumberTest, FixedDecimalsAndThousandsSeparators) {
       {1e13, 2, 1, "1e+013.00"},
       {1e-5, 6, 1, "1e-005.000000"},
       {kInfinity, 2, 1, "1.#INF"},
-      {std::bit_cast<double>(0xFFF8000000000000u), 2, 1, "-1.#IND"},
       {kInfinity, 6, 1, "1.#INF00"},  // special texts are padded like any other
       {1234567, 2, 2, "1234567.00"},  // grouping only for exactly 1
       {123, 2, 1, "123.00"},

@@ -91,13 +91,32 @@ TEST(ToTextTest, DoublePrecisionShowsThirteenDigits) {
       {1.7976931348623157e308, "1.797693134862e+308"},
       {kInfinity, "1.#INF"},
       {-kInfinity, "-1.#INF"},
-      {std::bit_cast<double>(0xFFF8000000000000u), "-1.#IND"},  // the default NaN
-      {std::bit_cast<double>(0x7FF8000000000000u), "1.#QNAN"},
-      {std::bit_cast<double>(0xFFF8000000000001u), "-1.#QNAN"},
-      {std::bit_cast<double>(0x7FF0000000000001u), "1.#SNAN"},
-      {std::bit_cast<double>(0xFFF0000000000001u), "-1.#SNAN"},
   };
   for (const auto& c : cases) EXPECT_EQ(TextOf(MakeDouble(c.value)), c.expected) << c.value;
+}
+
+// NaNs are built in the record's words: passed as a double, the x87 unit of the 32-bit build
+// would quiet a signalling NaN on the way.
+TaggedValue DoubleWithBits(std::uint64_t bits) {
+  return {static_cast<std::uint32_t>(bits), static_cast<std::uint32_t>(bits >> 32), kDoubleKind};
+}
+
+TEST(ToTextTest, NaNsAreToldByTheirBits) {
+  struct Case {
+    std::uint64_t bits;
+    const char* expected;
+  } const cases[] = {
+      {0xFFF8000000000000u, "-1.#IND"},  // the default NaN
+      {0x7FF8000000000000u, "1.#QNAN"}, {0xFFF8000000000001u, "-1.#QNAN"},
+      {0x7FF0000000000001u, "1.#SNAN"}, {0xFFF7FFFFFFFFFFFFu, "-1.#SNAN"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(TextOf(DoubleWithBits(c.bits)), c.expected) << std::hex << c.bits;
+    const TaggedValue arguments[] = {DoubleWithBits(c.bits), MakeInteger(2), MakeBoolean(1)};
+    TaggedValue result{};
+    FormatNumber(&result, 3, arguments);
+    EXPECT_EQ(TakeReference(result), c.expected) << "FormatNumber of " << std::hex << c.bits;
+  }
 }
 
 TEST(FormatGeneralTest, RoundsTheSeventeenDigitStringToP) {

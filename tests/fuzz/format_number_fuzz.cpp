@@ -22,6 +22,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::memcpy(&value, data, 8);
   std::memcpy(&decimals, data + 8, 4);
   const std::uint8_t flags = data[12];
+  // Mostly counts near the useful range, where the rounding has work to do; now and then any
+  // count at all, up to texts the heap refuses.
+  if ((flags & 0x80) == 0) decimals = static_cast<std::int32_t>(decimals % 1400);
 
   const TaggedValue roundArguments[] = {MakeDouble(value),
                                         flags & 1 ? MakeLeftOut() : MakeInteger(decimals)};
@@ -43,7 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (text == nullptr || *text == 0) std::abort();  // never empty
   if (!(flags & 1) && decimals > 0) {
     const char* point = std::strchr(text, '.');
-    if (point == nullptr || std::strlen(point + 1) < static_cast<std::size_t>(decimals)) std::abort();
+    if (point == nullptr || std::strlen(point + 1) < static_cast<std::size_t>(decimals))
+      std::abort();
   }
   ReleaseBlock(const_cast<char*>(text));
 
