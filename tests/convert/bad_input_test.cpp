@@ -16,16 +16,30 @@ namespace {
 
 constexpr std::size_t kTenMegabytes = 10 * 1024 * 1024;
 
+// Well under a second in an optimised build; unoptimised and sanitized builds run several times
+// slower, and there the bound only shows that the time is linear (a quadratic pass over 10 MB
+// would take hours).
+#if defined(__OPTIMIZE__) && !defined(__SANITIZE_ADDRESS__)
+constexpr double kSecondsPerConversion = 0.5;
+#else
+constexpr double kSecondsPerConversion = 5.0;
+#endif
+
+template <class Conversion>
+auto Timed(Conversion conversion) {
+  const auto start = std::chrono::steady_clock::now();
+  auto result = conversion();
+  const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+  EXPECT_LT(elapsed.count(), kSecondsPerConversion) << "a 10 MB paste must convert at once";
+  return result;
+}
+
 class LargeTextTest : public testing::Test {
  protected:
   void ExpectQuick(const std::string& text, float number, std::int32_t integer) {
-    const auto start = std::chrono::steady_clock::now();
-    EXPECT_EQ(TextToNumber(text.c_str()), number);
-    EXPECT_EQ(TextToInteger(text.c_str()), integer);
-    const auto normalised = Take(NormaliseFullWidth(text.c_str()));
-    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-    EXPECT_LT(elapsed.count(), 1.0) << "10 MB must convert well under a second";
-    EXPECT_TRUE(normalised.has_value());
+    EXPECT_EQ(Timed([&] { return TextToNumber(text.c_str()); }), number);
+    EXPECT_EQ(Timed([&] { return TextToInteger(text.c_str()); }), integer);
+    EXPECT_TRUE(Timed([&] { return Take(NormaliseFullWidth(text.c_str())); }).has_value());
   }
 };
 
