@@ -34,10 +34,17 @@ std::vector<double> Figures() {
   return values;
 }
 
-std::vector<float> FloatFigures() {
-  std::vector<float> values;
-  for (double value : Figures()) values.push_back(static_cast<float>(value));
+template <class Value>
+std::vector<Value> FiguresAs() {
+  std::vector<Value> values;
+  for (double value : Figures()) values.push_back(static_cast<Value>(value));
   return values;
+}
+
+// The single-precision figures as printf takes them, promoted to double.
+std::vector<double> FloatFiguresWidened() {
+  const auto floats = FiguresAs<float>();
+  return {floats.begin(), floats.end()};
 }
 
 // The figures as a user types them: up to two decimals, no trailing zeros (100, 8333.33).
@@ -58,11 +65,12 @@ void ReleaseResult(const TaggedValue& result) {
   ReleaseBlock(const_cast<void*>(GetReference(result)));
 }
 
-void BM_ToTextDouble(benchmark::State& state) {
-  const auto values = Figures();
+template <class Value, TaggedValue (*Make)(Value)>
+void BM_ToText(benchmark::State& state) {
+  const auto values = FiguresAs<Value>();
   std::size_t i = 0;
   for (auto _ : state) {
-    const TaggedValue argument = MakeDouble(values[i++ % kSpread]);
+    const TaggedValue argument = Make(values[i++ % kSpread]);
     TaggedValue result{};
     ToText(&result, 1, &argument);
     benchmark::DoNotOptimize(result);
@@ -70,34 +78,11 @@ void BM_ToTextDouble(benchmark::State& state) {
   }
 }
 
-void BM_SnprintfDouble(benchmark::State& state) {
-  const auto values = Figures();
+void BM_Snprintf(benchmark::State& state, const char* format, const std::vector<double>& values) {
   std::size_t i = 0;
   char text[64];
   for (auto _ : state) {
-    std::snprintf(text, sizeof text, "%.13g", values[i++ % kSpread]);
-    benchmark::DoNotOptimize(text);
-  }
-}
-
-void BM_ToTextFloat(benchmark::State& state) {
-  const auto values = FloatFigures();
-  std::size_t i = 0;
-  for (auto _ : state) {
-    const TaggedValue argument = MakeFloat(values[i++ % kSpread]);
-    TaggedValue result{};
-    ToText(&result, 1, &argument);
-    benchmark::DoNotOptimize(result);
-    ReleaseResult(result);
-  }
-}
-
-void BM_SnprintfFloat(benchmark::State& state) {
-  const auto values = FloatFigures();
-  std::size_t i = 0;
-  char text[64];
-  for (auto _ : state) {
-    std::snprintf(text, sizeof text, "%.6g", static_cast<double>(values[i++ % kSpread]));
+    std::snprintf(text, sizeof text, format, values[i++ % kSpread]);
     benchmark::DoNotOptimize(text);
   }
 }
@@ -135,26 +120,16 @@ void BM_FormatNumber(benchmark::State& state) {
   }
 }
 
-// The nearest glibc peer of FormatNumber(v, 2, 1), without its rounding or grouping.
-void BM_SnprintfTwoDecimals(benchmark::State& state) {
-  const auto values = Figures();
-  std::size_t i = 0;
-  char text[64];
-  for (auto _ : state) {
-    std::snprintf(text, sizeof text, "%.2f", values[i++ % kSpread]);
-    benchmark::DoNotOptimize(text);
-  }
-}
-
 }  // namespace
 
-BENCHMARK(BM_ToTextDouble);
-BENCHMARK(BM_SnprintfDouble);
-BENCHMARK(BM_ToTextFloat);
-BENCHMARK(BM_SnprintfFloat);
+BENCHMARK(BM_ToText<double, MakeDouble>);
+BENCHMARK_CAPTURE(BM_Snprintf, double_13g, "%.13g", Figures());
+BENCHMARK(BM_ToText<float, MakeFloat>);
+BENCHMARK_CAPTURE(BM_Snprintf, float_6g, "%.6g", FloatFiguresWidened());
 BENCHMARK(BM_ToNumber);
 BENCHMARK(BM_Strtod);
 BENCHMARK(BM_FormatNumber);
-BENCHMARK(BM_SnprintfTwoDecimals);
+// The nearest glibc peer of FormatNumber(v, 2, 1), without its rounding or grouping.
+BENCHMARK_CAPTURE(BM_Snprintf, double_2f, "%.2f", Figures());
 
 BENCHMARK_MAIN();
