@@ -13,16 +13,16 @@
 namespace scenarios {
 
 enum class Action {
-  kType,          // text: ASCII characters typed one by one into the focused control
-  kPaste,         // text: CP936 bytes pasted into the focused control
-  kPress,         // key with modifiers, to the focused control
-  kClick,         // control: a mouse click on it
-  kExpectText,    // control, text: its text byte for byte (CP936)
-  kExpectChecked, // control: the one checked radio box
-  kExpectFocus,   // control: the control holding the keyboard focus
-  kExpectRecalcs, // count: recalculations since the last such check (texts set on 标签2)
+  kType,                 // text: ASCII characters typed one by one into the focused control
+  kPaste,                // text: CP936 bytes pasted into the focused control
+  kPress,                // key with modifiers, to the focused control
+  kClick,                // control: a mouse click on it
+  kExpectText,           // control, text: its text byte for byte (CP936)
+  kExpectChecked,        // control: the one checked radio box
+  kExpectFocus,          // control: the control holding the keyboard focus
+  kExpectRecalcs,        // count: recalculations since the last such check (texts set on 标签2)
   kExpectRemainingSets,  // count: texts set on 标签5 since the last such check
-  kExpectClosed,  // the window is gone and the loop was asked to quit
+  kExpectClosed,         // the window is gone and the loop was asked to quit
 };
 
 struct Step {
