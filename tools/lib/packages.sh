@@ -2,7 +2,7 @@
 # named (and the script stopped) otherwise. Sourced by tools/run and tools/test.
 
 build_packages=(g++ cmake make pkg-config qt6-base-dev qt6-qpa-plugins fonts-wqy-microhei fontconfig)
-test_packages=(libgtest-dev libbenchmark-dev clang libclang-rt-14-dev locales xvfb xauth
+test_packages=(git libgtest-dev libbenchmark-dev clang clang-format libclang-rt-14-dev locales xvfb xauth
   xdotool x11-utils g++-mingw-w64-i686 wine wine32:i386 icoutils file binutils-mingw-w64-i686)
 
 missing_packages() {
