@@ -3,8 +3,8 @@
 #include <cstdint>
 
 #include "calc/plan_state.h"
-#include "calc/stored_precision.h"
 #include "convert/decimal_rounding.h"
+#include "convert/double_precision.h"
 #include "convert/text_to_number.h"
 #include "ui/window_ops.h"
 
@@ -40,11 +40,11 @@ const TermRow& CheckedTerm() {
 
 // An intermediate formed with a 64-bit significand, kept as double, then stored as float.
 float Stored(long double exact) {
-  return StoreAsFloat(StoreAsDouble(exact));
+  return ToSinglePrecision(ToDoublePrecision(exact));
 }
 
 float RoundedToCents(float figure) {
-  return StoreAsFloat(RoundToDecimals(figure, 2));
+  return ToSinglePrecision(RoundToDecimals(figure, 2));
 }
 
 }  // namespace

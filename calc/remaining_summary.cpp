@@ -3,9 +3,9 @@
 #include <cstdint>
 
 #include "calc/plan_state.h"
-#include "calc/stored_precision.h"
 #include "calc/summary_text.h"
 #include "calc/summary_texts.h"
+#include "convert/double_precision.h"
 #include "convert/number_to_text.h"
 #include "convert/text_to_number.h"
 #include "ui/window_ops.h"
@@ -33,7 +33,7 @@ struct RepaidCount {
 
 RepaidCount ReadRepaidCount() {
   char* text = ReadControlText(Control::编辑框2);
-  const RepaidCount repaid{IsPresent(text), TextToInteger(text != nullptr ? text : "")};
+  const RepaidCount repaid{IsPresent(text), TextToInteger(text)};
   ReleaseMemory(text);
   return repaid;
 }
@@ -46,7 +46,8 @@ char* JoinRemainingSummary(double remaining) {
   AppendText(summary, kLineEnd);
   AppendText(summary, kRemainingTotalCaption);
   AppendConverted(
-      summary, FormatMoney(StoreAsDouble(remaining * static_cast<double>(planState.monthlyTotal))));
+      summary,
+      FormatMoney(ToDoublePrecision(remaining * static_cast<double>(planState.monthlyTotal))));
   return summary.block;
 }
 

@@ -41,6 +41,35 @@ bool ExactlyInOneStep(const ScannedDecimal& number, double& value) {
 #endif
 }
 
+// The standard library also takes short cases with one double multiplication or division; on the
+// x87 unit, set to a 64-bit significand, that product would be rounded twice. The unit's
+// precision is narrowed to 53 bits while the library converts, and restored afterwards.
+#if defined(__i386__) && defined(FLT_EVAL_METHOD) && FLT_EVAL_METHOD != 0
+std::uint16_t NarrowX87Precision() {
+  std::uint16_t saved = 0;
+  __asm__ __volatile__("fnstcw %0" : "=m"(saved));
+  const std::uint16_t narrowed = static_cast<std::uint16_t>((saved & ~0x0300u) | 0x0200u);
+  __asm__ __volatile__("fldcw %0" : : "m"(narrowed) : "memory");
+  return saved;
+}
+
+void RestoreX87Control(std::uint16_t saved) {
+  __asm__ __volatile__("fldcw %0" : : "m"(saved) : "memory");
+}
+#else
+std::uint16_t NarrowX87Precision() {
+  return 0;
+}
+void RestoreX87Control(std::uint16_t) {}
+#endif
+
+std::errc ConvertExactly(const char* text, const char* end, double& value) {
+  const std::uint16_t control = NarrowX87Precision();
+  const std::errc result = std::from_chars(text, end, value).ec;
+  RestoreX87Control(control);
+  return result;
+}
+
 }  // namespace
 
 double DecimalToDouble(const ScannedDecimal& number) {
@@ -63,8 +92,18 @@ double DecimalToDouble(const ScannedDecimal& number) {
 
   // Step 2: out of range can still happen near the bounds; the direction is known.
   double value = 0;
-  if (std::from_chars(text, end, value).ec == std::errc::result_out_of_range) {
+  if (ConvertExactly(text, end, value) == std::errc::result_out_of_range) {
     value = magnitude > 0 ? kInfinity : 0.0;
   }
   return Signed(number.negative, value);
+}
+
+double ScaledByPowerOfTen(bool negative, std::uint64_t digits, int exponent) {
+  ScannedDecimal number;
+  number.negative = negative;
+  number.hasDigits = true;
+  number.leadingValue = digits;
+  number.exponent = exponent;
+  for (std::uint64_t rest = digits; rest != 0; rest /= 10) ++number.count;
+  return DecimalToDouble(number);
 }

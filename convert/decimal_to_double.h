@@ -2,11 +2,15 @@
 // the double range give ±infinity, those below it 0 or a subnormal value.
 #pragma once
 
+#include <cstdint>
 #include <limits>
 
 #include "convert/decimal_scanner.h"
 
 double DecimalToDouble(const ScannedDecimal& number);
+
+// The nearest double to ±digits × 10^exponent, by the same single rounding; digits below 10^19.
+double ScaledByPowerOfTen(bool negative, std::uint64_t digits, int exponent);
 
 // The nearest single-precision value; beyond the single-precision range ±infinity.
 inline float NarrowToFloat(double value) {

@@ -1,15 +1,25 @@
-// Rounding an intermediate to double precision at a stated point. On x87 (the 32-bit Windows
-// build) the compiler may keep a double in an 80-bit register, so the rounding is forced through
-// memory there; where doubles are evaluated as doubles it costs nothing.
+// Rounding an intermediate to double or single precision at a stated point. On x87 (the 32-bit
+// Windows build) the compiler may keep a double or float in an 80-bit register, so that a plain
+// conversion need not round; the rounding is forced through memory there. Where doubles are
+// evaluated as doubles it costs nothing.
 #pragma once
 
 #include <cfloat>
 
-inline double ToDoublePrecision(double value) {
+inline double ToDoublePrecision(long double value) {
 #if defined(FLT_EVAL_METHOD) && FLT_EVAL_METHOD != 0
-  volatile double stored = value;
+  volatile double stored = static_cast<double>(value);
   return stored;
 #else
-  return value;
+  return static_cast<double>(value);
+#endif
+}
+
+inline float ToSinglePrecision(double value) {
+#if defined(FLT_EVAL_METHOD) && FLT_EVAL_METHOD != 0
+  volatile float stored = static_cast<float>(value);
+  return stored;
+#else
+  return static_cast<float>(value);
 #endif
 }

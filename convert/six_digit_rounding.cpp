@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "convert/decimal_to_double.h"
 #include "convert/double_precision.h"
 #include "convert/general_layout.h"
 #include "convert/number_to_text.h"
@@ -54,8 +55,10 @@ SixDigitRounding RoundSignificandToSixDigits(float x) {
 }
 
 double RoundToSixDigits(float x) {
-  // Step 7.
+  // Step 7. For a finite i the product is formed exactly and rounded once: 10^(k-5) has no exact
+  // wide form far from 1, and rounding through long double could miss the nearest double.
   const auto [i, k, s] = RoundSignificandToSixDigits(x);
+  if (std::isfinite(i)) return ScaledByPowerOfTen(s < 0, static_cast<std::uint64_t>(i), k - 5);
   return static_cast<double>(k > 0 ? i * (s * 1e-5L) : i / (s * kWidePowersOfTen[5]));
 }
 

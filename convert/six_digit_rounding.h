@@ -11,7 +11,7 @@ struct SixDigitRounding {
 SixDigitRounding RoundSignificandToSixDigits(float x);
 
 // The text of a finite value as FormatGeneral gives it for RoundToSixDigits(x) with P = 6,
-// written from i and k directly: that double lies within a few units of its last place of
-// i × 10^(k-5), so its 17 digits round back to the digits of i. Returns the length written;
+// written from i and k directly: that double is the one nearest to i × 10^(k-5), so its 17
+// digits round back to the digits of i. Returns the length written;
 // out holds at least kGeneralTextCapacity bytes.
 int FormatSixDigits(float x, char* out);

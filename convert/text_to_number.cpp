@@ -20,6 +20,7 @@ std::int32_t TruncateToInteger(double value) {
   return static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(wide)));
 }
 
+// Every kind but single precision, which ToNumber passes on as its bits.
 float NumberOf(const TaggedValue& value) {
   switch (value.kind) {
     case kTextKind:
@@ -33,8 +34,6 @@ float NumberOf(const TaggedValue& value) {
       return static_cast<float>(static_cast<std::int32_t>(value.low));
     case kLongKind:
       return static_cast<float>(GetInt64(value));
-    case kFloatKind:
-      return GetFloat(value);
     case kDoubleKind:
       return NarrowToFloat(GetDouble(value));
     case kAddressKind:

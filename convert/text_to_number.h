@@ -14,7 +14,8 @@ void ToNumber(TaggedValue* result, std::int32_t argumentCount, const TaggedValue
 void ToInteger(TaggedValue* result, std::int32_t argumentCount, const TaggedValue* arguments);
 
 // Typed forms for internal callers; the calling form above delegates to these.
-float TextToNumber(const char* text);  // null counts as the empty text
+// Null counts as the empty text.
+float TextToNumber(const char* text);
 std::int32_t TextToInteger(const char* text);
 
 // The decimal number at the start of a text, as a double, without full-width normalisation:

@@ -68,6 +68,24 @@ TEST(ToTextTest, RoundToSixDigitsKeepsHalvesAndSubnormals) {
   EXPECT_EQ(RoundToSixDigits(-std::numeric_limits<float>::infinity()), -kInfinity);
 }
 
+// Far from 1 the scale 10^(k-5) has no exact wide form, and forming the product in two wide
+// roundings before the one to double missed the nearest double by one unit in the last place.
+TEST(ToTextTest, RoundToSixDigitsGivesTheNearestDouble) {
+  struct Case {
+    std::uint32_t bits;
+    double expected;  // the literal is the nearest double to the six-digit decimal
+  } const cases[] = {
+      {0x8FA42784u, -1.61869e-29}, {0x122A5752u, 5.37502e-28}, {0x0DE8B2B3u, 1.43411e-30},
+      {0xE9F21CE6u, -3.65871e25},  {0x71ADDB96u, 1.7218e30},   {0x77509342u, 4.23041e33},
+      {0xFD378AD7u, -1.52481e37},  {0x00000004u, 1e-44},       {0x80000001u, -0.0},
+  };
+  for (const auto& c : cases) {
+    const double rounded = RoundToSixDigits(std::bit_cast<float>(c.bits));
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(rounded), std::bit_cast<std::uint64_t>(c.expected))
+        << std::hex << c.bits << std::dec << ": " << rounded << " for " << c.expected;
+  }
+}
+
 TEST(ToTextTest, DoublePrecisionShowsThirteenDigits) {
   struct Case {
     double value;

@@ -90,6 +90,28 @@ TEST(ParseDecimalTest, RoundsOnceToTheNearestDouble) {
   for (const auto& c : cases) EXPECT_EQ(ParseDecimal(c.text), c.expected) << c.text;
 }
 
+// Short texts whose digits and power of ten are exact doubles: one multiplication or division
+// would do, but formed with a 64-bit significand (the x87 unit of the 32-bit build) and then
+// rounded to double, the product lands one unit in the last place off.
+TEST(ParseDecimalTest, ShortTextsAreNotRoundedTwiceByTheWideUnit) {
+  struct Case {
+    const char* text;
+    double expected;
+  } const cases[] = {
+      {"365871e20", 365871e20},
+      {"503087e20", 503087e20},
+      {"3623681142256209e12", 3623681142256209e12},
+      {"842648e-10", 842648e-10},
+      {"956045e-22", 956045e-22},
+      {"4872525063200769e-11", 4872525063200769e-11},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(ParseDecimal(c.text)),
+              std::bit_cast<std::uint64_t>(c.expected))
+        << c.text;
+  }
+}
+
 TEST(ParseDecimalTest, ExactWhereOnlyAFarDigitDecides) {
   // Halfway between 1 and the next double, then a nonzero digit after 1000 zeros.
   std::string text = "1.00000000000000011102230246251565404236316680908203125";
