@@ -62,8 +62,8 @@ class Backend {
   virtual int SelectionStart(int control) = 0;
   virtual void SetCaret(int control, int position) = 0;
 
-  // A modal box with no owner, caption "错误", the stop icon and one OK button. The main window
-  // stays usable and redrawn while it is open.
+  // A box with no owner, caption "错误", the stop icon and one OK button; returns once the user
+  // has closed it. The main window stays usable and redrawn while it is open.
   virtual void ShowErrorBox(std::string_view message) = 0;
   // Dispatches native messages until QuitLoop.
   virtual void RunLoop() = 0;

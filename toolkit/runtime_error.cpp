@@ -45,7 +45,7 @@ void RaiseRuntimeError(std::int32_t code, const char* message) {
   // A second error while the box is open (the backend's own allocations can fail too) must not
   // stack another box on the first.
   if (!state.failed) {
-    // Set before the box opens: the box runs a modal loop, and no bound routine may run from it.
+    // Set before the box opens: the box runs a loop of its own, in which no routine may run.
     state.failed = true;
     if (state.backend != nullptr)
       state.backend->ShowErrorBox(BuildRuntimeErrorMessage(code, message));

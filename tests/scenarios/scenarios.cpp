@@ -23,6 +23,9 @@ constexpr Step Press(Key key) {
 constexpr Step PressShift(Key key) {
   return {.action = Action::kPress, .key = key, .modifiers = Modifiers{true, false, false}};
 }
+constexpr Step PressWith(Key key, Modifiers modifiers) {
+  return {.action = Action::kPress, .key = key, .modifiers = modifiers};
+}
 // Leaves the amount box with the keyboard: the focus goes on to 单选框1, nothing is clicked.
 constexpr Step Leave() {
   return Press(Key::kTab);
@@ -260,6 +263,100 @@ constexpr Step kRemainingFollowsThePlan[] = {
     Text(C::标签5, texts::kRemaining15Of100),
 };
 
+constexpr Step kEnterAndF1DoNothing[] = {
+    Type("100.50"),
+    Press(Key::kEnter),
+    Press(Key::kF1),
+    Recalcs(6),
+    Text(C::编辑框1, "100.50"),
+    Focus(C::编辑框1),
+    Leave(),
+    Recalcs(1),
+    Press(Key::kEnter),
+    Press(Key::kF1),
+    Recalcs(0),
+    Focus(C::单选框1),
+    Checked(C::单选框3),
+};
+
+constexpr Modifiers kCtrl{false, true, false};
+constexpr Modifiers kShift{true, false, false};
+
+// Tab, Esc and the arrows with Ctrl, or with Shift (other than Shift+Tab), are the platform's: none
+// of them moves the focus, checks a box or closes the window here.
+constexpr Step kModifiedKeysAreLeftAlone[] = {
+    Type("100.50"),
+    Recalcs(6),
+    PressWith(Key::kTab, kCtrl),
+    Focus(C::编辑框1),
+    Recalcs(0),
+    PressWith(Key::kEscape, kShift),
+    Focus(C::编辑框1),
+    Leave(),
+    Recalcs(1),
+    PressWith(Key::kRight, kCtrl),
+    PressWith(Key::kDown, kShift),
+    PressWith(Key::kTab, kCtrl),
+    Focus(C::单选框1),
+    Checked(C::单选框3),
+    Recalcs(0),
+};
+
+constexpr Step kDeletingRecomputes[] = {
+    Type("100"),  Recalcs(3), Type("\b"),           Recalcs(1), Text(C::编辑框1, "10"),
+    Type("\b\b"), Recalcs(2), Text(C::编辑框1, ""), Type("\b"), Recalcs(0),
+};
+
+constexpr Step kUpAndDownWrap[] = {
+    Type("100"), Press(Key::kTab),  Press(Key::kTab),    Press(Key::kTab),
+    Recalcs(3),  Press(Key::kDown), Checked(C::单选框1), Focus(C::单选框1),
+    Recalcs(1),  Press(Key::kUp),   Checked(C::单选框3), Focus(C::单选框3),
+    Recalcs(1),  Press(Key::kUp),   Checked(C::单选框2), Focus(C::单选框2),
+    Recalcs(1),
+};
+
+constexpr Step kSpaceBarClicks[] = {
+    Type("100.50"),    Recalcs(6),          Leave(),
+    Recalcs(1),        Type(" "),           Checked(C::单选框1),
+    Focus(C::单选框1), Recalcs(1),          Text(C::标签2, texts::kAmount100_5Term12),
+    Type(" "),         Checked(C::单选框1), Recalcs(1),
+};
+
+constexpr Step kShiftTabTidiesBothBoxes[] = {
+    Type("100.50"),
+    Recalcs(6),
+    PressShift(Key::kTab),
+    Text(C::编辑框1, "100.5"),
+    Recalcs(1),
+    Focus(C::编辑框2),
+    Type("3.0"),
+    RemainingSets(7 + 3),
+    PressShift(Key::kTab),
+    Text(C::编辑框2, "3"),
+    RemainingSets(1),
+    Focus(C::单选框3),
+    Recalcs(0),
+};
+
+constexpr Step kClickOnAnotherBoxTidies[] = {
+    Type("100.50"),
+    Recalcs(6),
+    Click(C::编辑框2),
+    Text(C::编辑框1, "100.5"),
+    Recalcs(1),
+    Focus(C::编辑框2),
+    // A label never takes the focus.
+    Click(C::标签2),
+    Focus(C::编辑框2),
+};
+
+constexpr Step kEscClosesFromTheRepaidBox[] = {
+    Click(C::编辑框2),
+    Type("3.0"),
+    Press(Key::kEscape),
+    Closed(),
+};
+
 constexpr Step kEscCloses[] = {Press(Key::kEscape), Closed()};
 
 constexpr Step kEscClosesFromARadioBox[] = {
@@ -287,8 +384,16 @@ constexpr Scenario kScenarios[] = {
     {"Tab and Shift+Tab order", kTabOrder},
     {"leaving the repaid box after 3.0 rewrites 3", kRepaidTidy},
     {"the remaining summary follows every recalculation", kRemainingFollowsThePlan},
+    {"Enter and F1 do nothing", kEnterAndF1DoNothing},
+    {"keys with Ctrl or Shift are left to the platform", kModifiedKeysAreLeftAlone},
+    {"deleting recomputes", kDeletingRecomputes},
+    {"Up and Down walk the group and wrap", kUpAndDownWrap},
+    {"the space bar clicks the focused radio box", kSpaceBarClicks},
+    {"Shift+Tab tidies each box it leaves", kShiftTabTidiesBothBoxes},
+    {"clicking the other box tidies the amount", kClickOnAnotherBoxTidies},
     {"Esc closes", kEscCloses},
     {"Esc closes from a radio box", kEscClosesFromARadioBox},
+    {"Esc closes from the repaid box", kEscClosesFromTheRepaidBox},
 };
 
 }  // namespace

@@ -61,7 +61,7 @@ TEST_F(NavigationTest, RoutineSeesTheNewCheck) {
 TEST_F(NavigationTest, SpaceBarClicksTheFocusedRadioBox) {
   Press(backend, Key::kTab);
   Press(backend, Key::kTab);  // on the second radio box
-  toolkit::memory::PressSpace(backend);
+  toolkit::memory::Type(backend, " ");
   ExpectOnlyChecked(kSecond);
   EXPECT_EQ(Entries(), (Log{"lost number", "clicked second"}));
 }

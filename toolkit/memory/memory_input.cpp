@@ -35,6 +35,9 @@ void MoveCaret(MemoryBackend& backend, int control, int step) {
 void Type(MemoryBackend& backend, std::string_view characters) {
   for (const char character : characters) {
     const int control = backend.focused;
+    // A radio box takes no text; its space bar is a click.
+    if (control != kNoControl && backend.IsRadioBox(control) && character == ' ')
+      ReportClicked(control);
     if (control == kNoControl || !backend.IsEditBox(control)) continue;
     if (!ReportCharacter(control, static_cast<unsigned char>(character))) continue;
     if (character == '\b') {
@@ -57,15 +60,6 @@ void Press(MemoryBackend& backend, Key key, Modifiers modifiers) {
   if (control == kNoControl || !backend.IsEditBox(control)) return;
   if (key == Key::kLeft) MoveCaret(backend, control, -1);
   if (key == Key::kRight) MoveCaret(backend, control, 1);
-}
-
-void PressSpace(MemoryBackend& backend) {
-  const int control = backend.focused;
-  if (control != kNoControl && backend.IsRadioBox(control)) {
-    ReportClicked(control);
-  } else {
-    Type(backend, " ");
-  }
 }
 
 void Click(MemoryBackend& backend, int control) {

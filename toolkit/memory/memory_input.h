@@ -9,15 +9,15 @@
 
 namespace toolkit::memory {
 
-// Characters typed into the focused control, one by one: each goes to the keyboard filter and,
-// when accepted, replaces the selection; Backspace (0x08) deletes before the caret.
+// Characters typed into the focused control, one by one: in an edit box each goes to the
+// keyboard filter and, when accepted, replaces the selection; Backspace (0x08) deletes before
+// the caret. A space clicks a radio box; other characters do nothing there.
 void Type(MemoryBackend& backend, std::string_view characters);
 // Bytes pasted into the focused edit box, unfiltered, replacing the selection.
 void Paste(MemoryBackend& backend, std::string_view bytes);
 // A key pressed in the focused control; what the toolkit leaves, the control does itself (arrow
-// keys move the caret of an edit box, the space bar clicks a radio box).
+// keys move the caret of an edit box).
 void Press(MemoryBackend& backend, Key key, Modifiers modifiers = {});
-void PressSpace(MemoryBackend& backend);
 // A mouse click: the control takes the focus (labels never do), and a radio box then reports
 // the click.
 void Click(MemoryBackend& backend, int control);

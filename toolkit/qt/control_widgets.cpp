@@ -3,6 +3,7 @@
 #include <qdrawutil.h>
 #include <QApplication>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -34,7 +35,9 @@ class EditBox final : public QLineEdit {
 };
 
 // An automatic radio button: a click checks it (never clears it), anywhere within its rectangle
-// as native buttons take clicks. Clearing the other boxes of the group is the toolkit's.
+// as native buttons take clicks. Clearing the other boxes of the group is the toolkit's, and so
+// is moving among them: an arrow key the toolkit left (one pressed with a modifier) goes to the
+// window untouched, where Qt's button would move the focus to the next control.
 class RadioBox final : public QRadioButton {
  public:
   using QRadioButton::QRadioButton;
@@ -42,6 +45,18 @@ class RadioBox final : public QRadioButton {
  protected:
   void nextCheckState() override { setChecked(true); }
   bool hitButton(const QPoint& position) const override { return rect().contains(position); }
+  void keyPressEvent(QKeyEvent* event) override {
+    if (IsArrow(event->key())) {
+      event->ignore();
+      return;
+    }
+    QRadioButton::keyPressEvent(event);
+  }
+
+ private:
+  static bool IsArrow(int key) {
+    return key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
+  }
 };
 
 QString TextOf(const char* cp936) {

@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <vector>
 
+#include "toolkit/error_texts.h"
 #include "toolkit/native_backend.h"
 #include "toolkit/qt/control_widgets.h"
 #include "toolkit/qt/cp936_text.h"
@@ -25,13 +26,6 @@ struct NativeWindow {
   EventTranslator* translator;
   OuterSizeKeeper* outerSize;
 };
-
-namespace {
-
-// "错误"
-constexpr char kErrorCaption[] = "\xB4\xED\xCE\xF3";
-
-}  // namespace
 
 void EnsureApplication() {
   if (QApplication::instance() != nullptr) return;
@@ -170,7 +164,7 @@ void QtBackend::SetCaret(int control, int position) {
 
 void QtBackend::ShowErrorBox(std::string_view message) {
   EnsureApplication();
-  QMessageBox box(QMessageBox::Critical, FromCp936(kErrorCaption), FromCp936(message),
+  QMessageBox box(QMessageBox::Critical, FromCp936(error_texts::kCaption), FromCp936(message),
                   QMessageBox::Ok);
   box.setTextFormat(Qt::PlainText);
   // Not modal: the main window stays usable and redrawn while the box is open, as a box

@@ -11,8 +11,9 @@ ChildStyle EditStyle(const ControlDescription& control) {
 }
 
 ChildStyle RadioStyle(const ControlDescription& control) {
-  return {"BUTTON", kVisibleChild | BS_AUTORADIOBUTTON | BS_MULTILINE | BS_LEFT | BS_VCENTER,
-          control.sunkenEdge ? DWORD{WS_EX_CLIENTEDGE} : 0};
+  DWORD style = kVisibleChild | BS_AUTORADIOBUTTON | BS_LEFT | BS_VCENTER;
+  if (control.wordWrap) style |= BS_MULTILINE;
+  return {"BUTTON", style, control.sunkenEdge ? DWORD{WS_EX_CLIENTEDGE} : 0};
 }
 
 ChildStyle LabelStyle(const ControlDescription& control) {

@@ -2,14 +2,13 @@
 // folder, the screen and the error box.
 #include <string>
 
+#include "toolkit/error_texts.h"
 #include "toolkit/win32/program_folder.h"
 #include "toolkit/win32/win32_backend.h"
 #include "toolkit/win32/windows_api.h"
 
 namespace toolkit::win32 {
 namespace {
-
-constexpr char kErrorCaption[] = "\xB4\xED\xCE\xF3";  // 错误
 
 void* AllocateFromProcessHeap(std::uint32_t size) {
   // A block of 0 bytes is still a block, and null would read as a refusal.
@@ -52,7 +51,7 @@ ScreenSize Win32Backend::PrimaryScreenSize() {
 
 void Win32Backend::ShowErrorBox(std::string_view message) {
   const std::string text(message);
-  MessageBoxA(nullptr, text.c_str(), kErrorCaption, MB_ICONSTOP | MB_OK);
+  MessageBoxA(nullptr, text.c_str(), error_texts::kCaption, MB_ICONSTOP | MB_OK);
 }
 
 }  // namespace toolkit::win32
