@@ -81,6 +81,13 @@ LRESULT MainWindow::HandleControlMessage(HWND handle, int control, UINT message,
       return OnCharacter(handle, control, wParam, lParam);
     case WM_IME_CHAR:
       return OnImeCharacter(handle, control, wParam, lParam);
+    case WM_SETFOCUS: {
+      const bool wasGaining = gainingFocus_;
+      gainingFocus_ = true;
+      const LRESULT result = PassOn(handle, control, message, wParam, lParam);
+      gainingFocus_ = wasGaining;
+      return result;
+    }
     case WM_KILLFOCUS: {
       const LRESULT result = PassOn(handle, control, message, wParam, lParam);
       OnKillFocus(control);

@@ -158,10 +158,7 @@ void MainWindow::SetText(int control, std::string_view text) {
 void MainWindow::Focus(int control) {
   HWND handle = ControlHandle(control);
   if (handle == nullptr) return;
-  const bool wasMoving = movingFocus_;
-  movingFocus_ = true;
   SetFocus(handle);
-  movingFocus_ = wasMoving;
 }
 
 }  // namespace toolkit::win32

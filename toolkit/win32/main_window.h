@@ -71,7 +71,7 @@ class MainWindow {
   HICON bigIcon_ = nullptr;
   HICON smallIcon_ = nullptr;
   bool settingText_ = false;    // EN_CHANGE of our own SetText is reported by SetText itself
-  bool movingFocus_ = false;    // a radio box gaining the focus now was not clicked
+  bool gainingFocus_ = false;   // a control is handling WM_SETFOCUS now
   bool quiet_ = false;          // the window is being built or torn down: report nothing
   char swallowCharacter_ = 0;   // the character of a key the toolkit took (Tab, Esc, Enter)
   unsigned char leadByte_ = 0;  // the first byte of a double-byte character being typed

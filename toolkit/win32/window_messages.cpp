@@ -48,9 +48,10 @@ void MainWindow::OnCommand(int control, int code) {
   const ControlKind kind = controls_[static_cast<std::size_t>(control)].kind;
   if (kind == ControlKind::kEditBox && code == EN_CHANGE && !settingText_) {
     ReportContentChanged(control);
-  } else if (kind == ControlKind::kRadioBox && code == BN_CLICKED && !movingFocus_) {
-    // A radio box that gains the focus unchecked tells its parent it was clicked; when the
-    // toolkit moved the focus, nobody clicked.
+  } else if (kind == ControlKind::kRadioBox && code == BN_CLICKED && !gainingFocus_) {
+    // A radio box that gains the focus unchecked tells its parent it was clicked, whether the
+    // toolkit moved the focus or a mouse press did (the click itself follows on release):
+    // gaining the focus is no click.
     ReportClicked(control);
   }
 }

@@ -8,7 +8,7 @@ test_packages=(git libgtest-dev libbenchmark-dev clang clang-format libclang-rt-
 missing_packages() {
   local package status
   for package in "$@"; do
-    status=$(dpkg-query -W -f='${db:Status-Abbrev}' "$package" 2>/dev/null)
+    status=$(dpkg-query -W -f='${db:Status-Abbrev}' "$package" 2>/dev/null || true)
     [[ $status == ii* ]] || printf '%s\n' "$package"
   done
 }
