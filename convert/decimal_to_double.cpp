@@ -84,7 +84,8 @@ double DecimalToDouble(const ScannedDecimal& number) {
   // Step 1: the kept digits and the exponent as one plain text ("12345e-2"), which the standard
   // library converts exactly and independently of the C locale.
   char text[kKeptDigits + 1 + 48];
-  char* end = std::to_chars(text, text + sizeof text, number.leadingValue).ptr;
+  constexpr int kUint64Digits = 20;
+  char* end = std::to_chars(text, text + kUint64Digits, number.leadingValue).ptr;
   for (int i = kLeadingDigits; i < number.count; ++i)
     *end++ = number.laterDigits[i - kLeadingDigits];
   *end++ = 'e';

@@ -47,8 +47,13 @@ std::string ReferenceFormatNumber(double value) {
   }
   const std::size_t start = text[0] == '-' ? 1 : 0;
   if (text.find_first_not_of("0123456789.", start) != std::string::npos) return text;
-  for (std::size_t q = text.find('.'); q >= start + 4; q -= 3) text.insert(q - 3, ",");
-  return text;
+  const std::size_t integerEnd = text.find('.');
+  std::string grouped(text, 0, start);
+  for (std::size_t i = start; i < integerEnd; ++i) {
+    if (i > start && (integerEnd - i) % 3 == 0) grouped += ',';
+    grouped += text[i];
+  }
+  return grouped.append(text, integerEnd);
 }
 
 // Values of every magnitude: random bit patterns, decimals that sit on or next to a rounding cut
