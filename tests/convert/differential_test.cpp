@@ -24,37 +24,8 @@
 namespace {
 
 using reference::ReferenceFloat;
+using reference::ReferenceFormatNumber;
 using reference::ReferenceGeneral;
-
-// The rounding steps of RoundDecimal for 2 decimals, in plain double arithmetic.
-double ReferenceRoundTwoDecimals(double value) {
-  if (value == 0 || std::isnan(value)) return value;
-  const double s = std::fabs(value) * 100;
-  const double t = s + 1e-12;
-  double i = std::trunc(t);
-  if (t - i >= 0.5) i += 1;
-  const double r = i / 100;
-  return std::signbit(value) ? -r : r;
-}
-
-std::string ReferenceFormatNumber(double value) {
-  std::string text = ReferenceGeneral(ReferenceRoundTwoDecimals(value), 13);
-  const std::size_t point = text.find('.');
-  if (point == std::string::npos) {
-    text += ".00";
-  } else if (text.size() - point - 1 < 2) {
-    text.append(2 - (text.size() - point - 1), '0');
-  }
-  const std::size_t start = text[0] == '-' ? 1 : 0;
-  if (text.find_first_not_of("0123456789.", start) != std::string::npos) return text;
-  const std::size_t integerEnd = text.find('.');
-  std::string grouped(text, 0, start);
-  for (std::size_t i = start; i < integerEnd; ++i) {
-    if (i > start && (integerEnd - i) % 3 == 0) grouped += ',';
-    grouped += text[i];
-  }
-  return grouped.append(text, integerEnd);
-}
 
 // Values of every magnitude: random bit patterns, decimals that sit on or next to a rounding cut
 // of P digits (built from a decimal text, so their doubles are the nearest to the tie), exact
