@@ -22,20 +22,20 @@ constexpr TermRow kTermTable[] = {
     {Control::单选框3, 24, 0.0072f},
 };
 
-float ReadAmount() {
-  char* text = ReadControlText(Control::编辑框1);
-  const float amount = TextToNumber(text);
-  ReleaseMemory(text);
-  return amount;
+const TermRow& RowOfTerm(std::int32_t term) {
+  for (const TermRow& row : kTermTable) {
+    if (row.term == term) return row;
+  }
+  return kTermTable[2];
 }
 
 // The window keeps one box checked at all times. Should it ever hold none, the term the window
 // starts with (the last row) stands rather than a term of 0, which would divide by zero.
-const TermRow& CheckedTerm() {
+std::int32_t CheckedTerm() {
   for (const TermRow& row : kTermTable) {
-    if (IsControlChecked(row.radioBox) != 0) return row;
+    if (IsControlChecked(row.radioBox) != 0) return row.term;
   }
-  return kTermTable[2];
+  return kTermTable[2].term;
 }
 
 // An intermediate formed with a 64-bit significand, kept as double, then stored as float.
@@ -49,24 +49,31 @@ float RoundedToCents(float figure) {
 
 }  // namespace
 
+PlanState CalculatePlan(const char* amountText, std::int32_t term) {
+  const long double amount = TextToNumber(amountText);
+  const TermRow& row = RowOfTerm(term);
+  const long double months = row.term;
+
+  // The figures, the totals from the monthly figures before these are rounded.
+  PlanState plan{};
+  plan.term = row.term;
+  plan.monthlyFee = Stored(amount * row.monthlyRate);
+  plan.monthlyPrincipal = Stored(amount / months);
+  plan.monthlyTotal = Stored(static_cast<long double>(plan.monthlyPrincipal) + plan.monthlyFee);
+  plan.totalRepayment = Stored(plan.monthlyTotal * months);
+  plan.totalFee = Stored(plan.monthlyFee * months);
+
+  // Every figure to cents, in this order.
+  plan.monthlyFee = RoundedToCents(plan.monthlyFee);
+  plan.monthlyPrincipal = RoundedToCents(plan.monthlyPrincipal);
+  plan.monthlyTotal = RoundedToCents(plan.monthlyTotal);
+  plan.totalRepayment = RoundedToCents(plan.totalRepayment);
+  plan.totalFee = RoundedToCents(plan.totalFee);
+  return plan;
+}
+
 void RecalculatePlan() {
-  const long double amount = ReadAmount();
-  const TermRow& row = CheckedTerm();
-  const long double term = row.term;
-
-  // Step 1: the figures, the totals from the monthly figures before these are rounded.
-  planState.term = row.term;
-  planState.monthlyFee = Stored(amount * row.monthlyRate);
-  planState.monthlyPrincipal = Stored(amount / term);
-  planState.monthlyTotal =
-      Stored(static_cast<long double>(planState.monthlyPrincipal) + planState.monthlyFee);
-  planState.totalRepayment = Stored(planState.monthlyTotal * term);
-  planState.totalFee = Stored(planState.monthlyFee * term);
-
-  // Step 2: every figure to cents, in this order.
-  planState.monthlyFee = RoundedToCents(planState.monthlyFee);
-  planState.monthlyPrincipal = RoundedToCents(planState.monthlyPrincipal);
-  planState.monthlyTotal = RoundedToCents(planState.monthlyTotal);
-  planState.totalRepayment = RoundedToCents(planState.totalRepayment);
-  planState.totalFee = RoundedToCents(planState.totalFee);
+  char* amountText = ReadControlText(Control::编辑框1);
+  planState = CalculatePlan(amountText, CheckedTerm());
+  ReleaseMemory(amountText);
 }
