@@ -7,13 +7,14 @@ inline constexpr char kDetailsLineEnd[] = "\r\n";
 
 inline constexpr char kNoAmountNotice[] =
     "\xC7\xEB\xCA\xE4\xC8\xEB\xCD\xB8\xD6\xA7\xBD\xF0\xB6\xEE";  // 请输入透支金额
+// 金额过大，无法列出明细
 inline constexpr char kTooLargeNotice[] =
-    "\xBD\xF0\xB6\xEE\xB9\xFD\xB4\xF3\xA3\xAC\xCE\xDE\xB7\xA8\xC1\xD0\xB3\xF6\xC3\xF7\xCF\xB8";  // 金额过大，无法列出明细
+    "\xBD\xF0\xB6\xEE\xB9\xFD\xB4\xF3\xA3\xAC\xCE\xDE\xB7\xA8\xC1\xD0\xB3\xF6\xC3\xF7\xCF\xB8";
 
 inline constexpr char kDetailsCaption[] = "\xB7\xD6\xC6\xDA\xC3\xF7\xCF\xB8\xA3\xBA";  // 分期明细：
-inline constexpr char kYuanComma[] = "\xD4\xAA\xA3\xAC";                              // 元，
-inline constexpr char kTermUnit[] = "\xC6\xDA";                                       // 期
-inline constexpr char kColon[] = "\xA3\xBA";                                          // ：
+inline constexpr char kYuanComma[] = "\xD4\xAA\xA3\xAC";                               // 元，
+inline constexpr char kTermUnit[] = "\xC6\xDA";                                        // 期
+inline constexpr char kColon[] = "\xA3\xBA";                                           // ：
 inline constexpr char kPercent[] = "%";
 inline constexpr char kSimpleRateCaption[] =
     "\xC4\xEA\xBB\xAF\xC0\xFB\xC2\xCA\xA3\xA8\xB5\xA5\xC0\xFB\xA3\xA9";  // 年化利率（单利）
@@ -33,8 +34,8 @@ inline constexpr char kTermsHeader[] =
     "\xD7\xDC\xBB\xB9\xBF\xEE\xBD\xF0\xB6\xEE";  // 分期 每月总共 总手续费 总还款金额
 inline constexpr char kNotListedFigure[] = "\xA1\xAA";  // —
 
-inline constexpr char kRepaidCaption[] = "\xD2\xD1\xBB\xB9";              // 已还
-inline constexpr char kSettledInCaption[] = "\xC6\xDA\xA3\xAC\xB5\xDA";    // 期，第
+inline constexpr char kRepaidCaption[] = "\xD2\xD1\xBB\xB9";             // 已还
+inline constexpr char kSettledInCaption[] = "\xC6\xDA\xA3\xAC\xB5\xDA";  // 期，第
 inline constexpr char kSettledAtOnceCaption[] =
     "\xC6\xDA\xD2\xBB\xB4\xCE\xBB\xB9\xC7\xE5\xA3\xBA";  // 期一次还清：
 inline constexpr char kAllFeesCaption[] =

@@ -187,7 +187,8 @@ std::string PlanScheduleCsv(const char* amountText, std::int32_t term) {
     EndLine(csv);
   }
   csv += kCsvTotalsCaption;
-  for (const std::int64_t cents : {schedule.amountLent, schedule.totalFee, schedule.totalRepayment}) {
+  for (const std::int64_t cents :
+       {schedule.amountLent, schedule.totalFee, schedule.totalRepayment}) {
     csv += ',';
     AppendMoney(csv, cents, false);
   }

@@ -26,8 +26,8 @@ struct ScheduleRow {
 struct PlanSchedule {
   PlanListing listing;
   std::int32_t term;
-  std::int64_t monthlyTotal;    // the repayment summary's monthly total
-  std::int64_t amountLent;      // the total repayment less the total fee
+  std::int64_t monthlyTotal;  // the repayment summary's monthly total
+  std::int64_t amountLent;    // the total repayment less the total fee
   std::int64_t totalFee;
   std::int64_t totalRepayment;
   ScheduleRow rows[kLongestTerm];  // the first term of them
