@@ -51,9 +51,10 @@ long double DiscountFactor(std::span<const ScheduleRow> rows, long double amount
       const long double newton = v - g.value / g.slope;
       if (newton > low && newton < high) next = newton;
     }
+    // Relative to v, so that r = 1 / v - 1 is as close relative to 1 + r at any rate.
     const long double moved = std::fabs(next - v);
     v = next;
-    if (moved < kTolerance) break;
+    if (moved < kTolerance * v) break;
   }
   return v;
 }

@@ -9,8 +9,8 @@
 #include "calc/plan_schedule.h"
 
 // The r >= 0 with sum over k of rows[k - 1].payment / (1 + r)^k = amountLent, for payments at
-// the ends of months 1, 2, ...; to 1e-15 or better. Payments that add up to no more than the
-// amount give 0, as does an amount that is not above zero.
+// the ends of months 1, 2, ...; to 1e-15 (1 + r) or better. Payments that add up to no more than
+// the amount give 0, as does an amount that is not above zero.
 long double MonthlyInternalRate(std::span<const ScheduleRow> rows, std::int64_t amountLent);
 
 std::int64_t SimpleAnnualRate(long double monthlyRate);

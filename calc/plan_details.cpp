@@ -17,9 +17,10 @@ namespace {
 
 constexpr std::int32_t kTerms[] = {12, 18, 24};
 constexpr int kTermFigureColumns = 4;
-// Room for the longest listed text, so that it is built in one allocation.
-constexpr std::size_t kDetailsCapacity = 2048;
-constexpr std::size_t kCsvCapacity = 1536;
+// Room for the longest listed texts (about 2,300 and 1,500 bytes, for 24 months of ten-digit
+// figures), so that each is built in one allocation.
+constexpr std::size_t kDetailsCapacity = 2560;
+constexpr std::size_t kCsvCapacity = 1664;
 
 PlanSchedule ScheduleOfTexts(const char* amountText, std::int32_t term) {
   return ScheduleOfPlan(CalculatePlan(amountText, term));

@@ -237,6 +237,7 @@ const SolverCase kSolverCases[] = {
     {{110, 0, 0}, 1, 100, 0.1L, "one month"},
     {{0, 121, 0}, 2, 100, 0.1L, "all in the second month"},
     {{60, 36, 0}, 2, 75, 0.2L, "two payments: 60/1.2 + 36/1.44 = 75"},
+    {{120, -10, 0}, 2, 100, 0.109901951359278483L, "a negative tail: 1 + r = 1 / (6 - sqrt 26)"},
     {{50, 50, 0}, 2, 100, 0, "no cost"},
     {{40, 50, 0}, 2, 100, 0, "less back than lent: no negative rate"},
     {{100, 0, 0}, 1, 0, 0, "nothing lent"},
@@ -250,7 +251,7 @@ TEST(AnnualRate, SolverMeetsKnownRates) {
     for (std::size_t i = 0; i < c.months; ++i) rows[i].payment = c.payments[i];
     const long double r = MonthlyInternalRate(std::span(rows, c.months), c.amount);
     EXPECT_LE(std::fabs(static_cast<double>(r - c.rate)),
-              1e-12 * (1 + static_cast<double>(c.rate)));
+              1e-15 * (1 + static_cast<double>(c.rate)));
   }
 }
 
