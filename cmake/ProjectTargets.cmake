@@ -1,6 +1,6 @@
 # Strict warnings for every target of the project, set in one place.
 function(project_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wconversion -Wsign-conversion -Wshadow)
 endfunction()
 
 # A static library whose headers are included by their path from the repository root.

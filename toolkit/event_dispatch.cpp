@@ -14,7 +14,7 @@ BoundRoutine FindRoutine(const WindowDescription& window, int control, int event
 
 // Clears the running mark however the routine leaves (a test's routine may throw).
 struct RunningMark {
-  explicit RunningMark(RuntimeState& state) : state(state) { state.routineRunning = true; }
+  explicit RunningMark(RuntimeState& running) : state(running) { state.routineRunning = true; }
   ~RunningMark() { state.routineRunning = false; }
   RuntimeState& state;
 };

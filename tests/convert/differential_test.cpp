@@ -70,7 +70,9 @@ class ValueSource {
     return value;
   }
 
-  int Exponent(int range) { return static_cast<int>(random_() % (2 * range + 1)) - range; }
+  int Exponent(int range) {
+    return static_cast<int>(random_() % static_cast<unsigned>(2 * range + 1)) - range;
+  }
 
   std::string RandomDigits(int count) {
     std::string digits(1, static_cast<char>('1' + random_() % 9));

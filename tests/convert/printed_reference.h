@@ -86,10 +86,11 @@ inline std::string Layout(const Digits& d, int p, bool negative) {
                   std::abs(d.exponent));
     text = StripFraction(d.digits.substr(0, 1) + "." + d.digits.substr(1)) + exponent;
   } else if (d.exponent >= 0) {
-    text =
-        StripFraction(d.digits.substr(0, d.exponent + 1) + "." + d.digits.substr(d.exponent + 1));
+    const auto point = static_cast<std::size_t>(d.exponent) + 1;
+    text = StripFraction(d.digits.substr(0, point) + "." + d.digits.substr(point));
   } else {
-    text = StripFraction("0." + std::string(-d.exponent - 1, '0') + d.digits);
+    text = StripFraction("0." + std::string(static_cast<std::size_t>(-d.exponent - 1), '0') +
+                         d.digits);
   }
   return negative ? "-" + text : text;
 }
@@ -110,7 +111,7 @@ inline std::string ReferenceGeneral(double value, int p) {
   if (std::string special = SpecialOrEmpty(value); !special.empty()) return special;
   const Digits seventeen =
       RoundTo(ExactEnough(std::fabs(value), 17, kAllDoubleDigits), 17, Ties::kToEven);
-  return Layout(RoundTo(seventeen, p, Ties::kUp), p, std::signbit(value));
+  return Layout(RoundTo(seventeen, static_cast<std::size_t>(p), Ties::kUp), p, std::signbit(value));
 }
 
 inline std::string ReferenceFloat(float value) {

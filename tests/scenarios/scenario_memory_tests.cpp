@@ -32,15 +32,15 @@ TEST_P(MemoryScenario, Plays) {
 }
 
 INSTANTIATE_TEST_SUITE_P(All, MemoryScenario, ::testing::ValuesIn(AllScenarios()),
-                         [](const ::testing::TestParamInfo<Scenario>& info) {
+                         [](const ::testing::TestParamInfo<Scenario>& test) {
                            std::string name;
-                           for (const char* c = info.param.name; *c != '\0'; ++c) {
+                           for (const char* c = test.param.name; *c != '\0'; ++c) {
                              const bool plain = (*c >= 'a' && *c <= 'z') ||
                                                 (*c >= 'A' && *c <= 'Z') ||
                                                 (*c >= '0' && *c <= '9');
                              name += plain ? *c : '_';
                            }
-                           return std::to_string(info.index) + "_" + name;
+                           return std::to_string(test.index) + "_" + name;
                          });
 
 }  // namespace

@@ -51,8 +51,9 @@ TEST(RuntimeErrorMessage, AllocationFailureNamesTheSize) {
 // the user goes on typing and clicking, and the journal shows whether any routine ran.
 std::string Hex(std::string_view bytes) {
   std::string hex;
-  for (unsigned char byte : bytes) {
+  for (const char c : bytes) {
     static constexpr char kDigits[] = "0123456789ABCDEF";
+    const auto byte = static_cast<unsigned char>(c);
     hex += kDigits[byte >> 4];
     hex += kDigits[byte & 15];
   }

@@ -83,7 +83,8 @@ TEST(Win32Window, CaptionIsTheDescribedBytes) {
 TEST(Win32Window, ShowsTheProgramIconLargeAndSmall) {
   RunSession([](CountingBackend& backend, Win32Driver&) {
     HWND window = WindowOf(backend);
-    for (const auto& [kind, size] : {std::pair{ICON_BIG, 32}, std::pair{ICON_SMALL, 16}}) {
+    for (const auto& [kind, size] :
+         {std::pair{WPARAM{ICON_BIG}, 32}, std::pair{WPARAM{ICON_SMALL}, 16}}) {
       auto icon = reinterpret_cast<HICON>(SendMessageA(window, WM_GETICON, kind, 0));
       ASSERT_NE(icon, nullptr) << size;
       ICONINFO info{};

@@ -47,7 +47,7 @@ class Converter {
         in += skip;
         inLeft -= skip;
         if (output.size() - written < replacement.size()) output.resize(output.size() * 2);
-        std::copy(replacement.begin(), replacement.end(), output.begin() + written);
+        std::copy(replacement.begin(), replacement.end(), output.data() + written);
         written += replacement.size();
       }
       if (output.size() - written < 2 * replacement.size() + 8)

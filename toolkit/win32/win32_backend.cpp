@@ -76,7 +76,7 @@ int Win32Backend::SelectionStart(int control) {
 
 void Win32Backend::SetCaret(int control, int position) {
   HWND handle = static_cast<HWND>(ControlHandle(control));
-  if (handle != nullptr) SendMessageA(handle, EM_SETSEL, position, position);
+  if (handle != nullptr) SendMessageA(handle, EM_SETSEL, static_cast<WPARAM>(position), position);
 }
 
 void Win32Backend::RunLoop() {

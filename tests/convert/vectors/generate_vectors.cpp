@@ -69,9 +69,13 @@ std::string JustBelow(const ExactDecimal& exact, std::size_t keptCharacters) {
   return exact.mantissa.substr(0, keptCharacters) + exact.exponent;
 }
 
+std::string Zeros(int count) {
+  return std::string(static_cast<std::size_t>(count), '0');
+}
+
 std::string JustAbove(const ExactDecimal& exact, int zeros) {
   const bool hasPoint = exact.mantissa.find('.') != std::string::npos;
-  return exact.mantissa + (hasPoint ? "" : ".") + std::string(zeros, '0') + "1" + exact.exponent;
+  return exact.mantissa + (hasPoint ? "" : ".") + Zeros(zeros) + "1" + exact.exponent;
 }
 
 class Source {
@@ -184,8 +188,9 @@ std::string ManyDigits(Source& source, int count) {
   const std::string digits = source.Digits(count);
   if (source.OneIn(3)) {
     const int point = source.Between(0, count);
-    if (point > 0) return source.Sign() + digits.substr(0, point) + "." + digits.substr(point);
-    return source.Sign() + "0." + std::string(source.Between(0, 5), '0') + digits;
+    const auto at = static_cast<std::size_t>(point);
+    if (point > 0) return source.Sign() + digits.substr(0, at) + "." + digits.substr(at);
+    return source.Sign() + "0." + Zeros(source.Between(0, 5)) + digits;
   }
   const int exponent = source.Between(-40, 40);
   return source.Sign() + digits.substr(0, 1) + "." + digits.substr(1) + source.ExponentLetter() +
@@ -224,7 +229,7 @@ void AddLongTexts(Source& source, std::vector<std::string>& texts) {
     const double value = i % 2 ? source.Subnormal() : source.Scaled(-1022, -1000);
     const ExactDecimal half = Exact(MidpointAbove(value));
     const int zeros = 860 - static_cast<int>(half.mantissa.size());
-    texts.push_back(half.mantissa + std::string(zeros, '0') + half.exponent);
+    texts.push_back(half.mantissa + Zeros(zeros) + half.exponent);
     texts.push_back(JustAbove(half, zeros));
     texts.push_back(JustBelow(half, half.mantissa.size() - 1));
   }
@@ -234,12 +239,12 @@ void AddLongTexts(Source& source, std::vector<std::string>& texts) {
                     std::to_string(source.Between(-count - 330, 310 - count)));
   }
   for (int i = 0; i < 10; ++i) {
-    texts.push_back(source.Sign() + "0." + std::string(source.Between(290, 340), '0') +
+    texts.push_back(source.Sign() + "0." + Zeros(source.Between(290, 340)) +
                     source.Digits(source.Between(1, 25)));
   }
   for (int i = 0; i < 6; ++i) {
-    texts.push_back(std::string(source.Between(100, 900), '0') + source.Digits(20) + "." +
-                    std::string(source.Between(100, 900), '0'));
+    texts.push_back(Zeros(source.Between(100, 900)) + source.Digits(20) + "." +
+                    Zeros(source.Between(100, 900)));
   }
 }
 
@@ -306,8 +311,8 @@ void AddDoubleRoundingTraps(Source& source, std::vector<std::string>& texts) {
     if (static_cast<double>(wide) == Read(text)) continue;
     const int count = static_cast<int>(digits.size());
     if (exponent < 0 && -exponent < count) {  // as a plain decimal: 12345.6789
-      texts.push_back(source.Sign() + digits.substr(0, count + exponent) + "." +
-                      digits.substr(count + exponent));
+      const auto point = static_cast<std::size_t>(count + exponent);
+      texts.push_back(source.Sign() + digits.substr(0, point) + "." + digits.substr(point));
     } else {
       texts.push_back(source.Sign() + text);
     }
