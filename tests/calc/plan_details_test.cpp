@@ -114,6 +114,7 @@ struct NotListedCase {
 };
 
 const std::string kTenMegabytes(10'000'000, '9');
+constexpr std::int32_t kTermsOfCase[] = {12, 18, 24};
 
 const NotListedCase kNotListed[] = {
     {"", 12, "请输入透支金额", "empty box"},
@@ -136,6 +137,31 @@ TEST(PlanDetailsText, NoticesInPlaceOfPlansThatAreNotListed) {
     EXPECT_EQ(PlanDetailsText(c.amount, c.term, "4"), Cp936(c.notice));
     EXPECT_FALSE(PlanDetailsListed(c.amount, c.term));
     EXPECT_EQ(PlanScheduleCsv(c.amount, c.term), "");
+  }
+}
+
+// Garbage of every kind gives a text or a notice, and the three functions agree on which.
+TEST(PlanDetailsText, AnyBytesGiveATextOrANotice) {
+  std::uint64_t state = 7;
+  const auto nextByte = [&state] {
+    state = state * 6364136223846793005u + 1442695040888963407u;
+    return static_cast<char>(state >> 56);
+  };
+  const std::string digitsAndSigns = "0123456789.-+eEdD \xA3\xB0\xA3\xAE";
+  for (int i = 0; i < 3000; ++i) {
+    std::string amount, repaid;
+    for (int length = i % 24; length > 0; --length) {
+      const char c = nextByte();
+      amount +=
+          i % 2 == 0 ? c : digitsAndSigns[static_cast<unsigned char>(c) % digitsAndSigns.size()];
+      repaid += nextByte();
+    }
+    SCOPED_TRACE(amount);
+    const std::int32_t term = kTermsOfCase[i % 3];
+    const std::string text = PlanDetailsText(amount.c_str(), term, repaid.c_str());
+    const bool notice = text == Cp936("请输入透支金额") || text == Cp936("金额过大，无法列出明细");
+    EXPECT_EQ(PlanDetailsListed(amount.c_str(), term), !notice);
+    EXPECT_EQ(PlanScheduleCsv(amount.c_str(), term).empty(), notice);
   }
 }
 
