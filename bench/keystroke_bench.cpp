@@ -1,26 +1,47 @@
-// One whole keystroke in the amount box: the recalculation and the repayment summary, on the
-// in-memory window, with the heap blocks it takes (window texts and conversion results alike).
+// One whole keystroke in the amount box: the recalculation and the repayment summary, on a window
+// of the bench's own (the amount box holds 12345.67, 单选框3 is checked, 标签2 keeps its text as
+// a window does), with the heap blocks it takes: the amount text the window hands out, and any
+// block the calculation takes for itself.
 #include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <string>
 
 #include "calc/plan_calculation.h"
 #include "calc/repayment_summary.h"
-#include "tests/calc/test_window.h"
+#include "tests/support/counting_heap.h"
+#include "ui/window_ops.h"
 
 namespace {
 
+constexpr char kAmount[] = "12345.67";
+std::string summaryLabel;
+
+char* ReadAmount(Control) {
+  auto* block = static_cast<char*>(AllocateMemory(sizeof kAmount));
+  std::memcpy(block, kAmount, sizeof kAmount);
+  return block;
+}
+std::int32_t Checked24(Control control) {
+  return control == Control::单选框3 ? 1 : 0;
+}
+void KeepText(Control, const char* text) {
+  summaryLabel = text != nullptr ? text : "";
+}
+
 void BM_Keystroke(benchmark::State& state) {
-  test_window::Reset();
-  test_window::SetText(Control::编辑框1, "12345.67");
-  test_window::CheckTerm(Control::单选框3);
-  const std::uint64_t before = test_window::Heap().allocations;
+  InstallBlockHeap(CountingHeap());
+  const WindowOps before =
+      InstallWindowOps({ReadAmount, Checked24, KeepText, AllocateBlock, ReleaseBlock});
   for (auto _ : state) {
     RecalculatePlan();
     ShowRepaymentSummary();
-    benchmark::DoNotOptimize(test_window::Text(Control::标签2).data());
+    benchmark::DoNotOptimize(summaryLabel.data());
   }
-  const double allocations = static_cast<double>(test_window::Heap().allocations - before);
-  state.counters["allocations"] =
-      benchmark::Counter(allocations, benchmark::Counter::kAvgIterations);
+  InstallWindowOps(before);
+  InstallBlockHeap(RuntimeHeap());
+  state.counters["heap_blocks"] =
+      benchmark::Counter(testHeap.allocations, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_Keystroke);
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "calc/money_text.h"
 #include "calc/plan_state.h"
 #include "calc/summary_text.h"
 #include "calc/summary_texts.h"
@@ -15,55 +16,45 @@ namespace {
 // Below this nothing counts as remaining.
 constexpr double kNothingRemains = 0.0000001;
 
-bool IsPresent(const char* text) {
+static_assert(LengthOf(kRemainingCountCaption) + std::size_t{kGeneralTextCapacity} +
+                  LengthOf(kLineEnd) + LengthOf(kRemainingTotalCaption) + kMoneyTextCapacity <
+              kSummaryCapacity);
+
+// A box holds a text, whether or not it is a number.
+bool IsTyped(const char* text) {
   return text != nullptr && text[0] != '\0';
-}
-
-bool AmountPresent() {
-  char* text = ReadControlText(Control::编辑框1);
-  const bool present = IsPresent(text);
-  ReleaseMemory(text);
-  return present;
-}
-
-struct RepaidCount {
-  bool typed;  // the box holds a text, whether or not it is a number
-  std::int32_t count;
-};
-
-RepaidCount ReadRepaidCount() {
-  char* text = ReadControlText(Control::编辑框2);
-  const RepaidCount repaid{IsPresent(text), TextToInteger(text)};
-  ReleaseMemory(text);
-  return repaid;
-}
-
-// The remaining total uses the rounded monthly total, so it need not match the total repayment.
-char* JoinRemainingSummary(double remaining) {
-  SummaryText summary = StartSummary();
-  AppendText(summary, kRemainingCountCaption);
-  AppendConverted(summary, DoubleToText(remaining));
-  AppendText(summary, kLineEnd);
-  AppendText(summary, kRemainingTotalCaption);
-  AppendConverted(
-      summary,
-      FormatMoney(ToDoublePrecision(remaining * static_cast<double>(planState.monthlyTotal))));
-  return summary.block;
-}
-
-char* RemainingSummary() {
-  if (!AmountPresent()) return nullptr;
-  const RepaidCount repaid = ReadRepaidCount();
-  // Both are 32-bit integers, so the difference is exact in double precision.
-  const double remaining = static_cast<double>(planState.term) - static_cast<double>(repaid.count);
-  if (!repaid.typed || !(remaining > kNothingRemains)) return nullptr;
-  return JoinRemainingSummary(remaining);
 }
 
 }  // namespace
 
+const char* ComposeRemainingSummary(const PlanState& plan, bool amountPresent,
+                                    const char* repaidText, SummaryText& summary) {
+  if (!amountPresent || !IsTyped(repaidText)) return nullptr;
+  // Both are 32-bit integers, so the difference is exact in double precision.
+  const double remaining =
+      static_cast<double>(plan.term) - static_cast<double>(TextToInteger(repaidText));
+  if (!(remaining > kNothingRemains)) return nullptr;
+
+  // The remaining total uses the rounded monthly total, so it need not match the total repayment.
+  summary.length = 0;
+  AppendText(summary, kRemainingCountCaption);
+  AppendWritten<kGeneralTextCapacity>(
+      summary, [remaining](char* out) { return WriteDoubleText(remaining, out); });
+  AppendText(summary, kLineEnd);
+  AppendText(summary, kRemainingTotalCaption);
+  const double total = ToDoublePrecision(remaining * static_cast<double>(plan.monthlyTotal));
+  AppendWritten<kMoneyTextCapacity>(summary,
+                                    [total](char* out) { return WriteMoneyText(total, out); });
+  return summary.text;
+}
+
 void ShowRemainingSummary() {
-  char* summary = RemainingSummary();
-  SetControlText(Control::标签5, summary);
-  ReleaseMemory(summary);
+  char* amountText = ReadControlText(Control::编辑框1);
+  const bool amountPresent = IsTyped(amountText);
+  ReleaseMemory(amountText);
+  char* repaidText = ReadControlText(Control::编辑框2);
+  SummaryText summary;
+  SetControlText(Control::标签5,
+                 ComposeRemainingSummary(planState, amountPresent, repaidText, summary));
+  ReleaseMemory(repaidText);
 }

@@ -1,7 +1,10 @@
 #include "calc/repayment_summary.h"
 
+#include <charconv>
+#include <cstdint>
 #include <string_view>
 
+#include "calc/money_text.h"
 #include "calc/plan_state.h"
 #include "calc/summary_text.h"
 #include "calc/summary_texts.h"
@@ -10,30 +13,52 @@
 
 namespace {
 
-// Each figure is converted as its line is appended, and released once copied.
-void AppendFigureLine(SummaryText& summary, std::string_view caption, char* figure) {
+constexpr std::size_t kTermTextCapacity = 12;  // "-2147483648" and its zero
+
+// Captions, figures and line ends of the longest summary a plan can have.
+constexpr std::size_t kLongestSummary =
+    LengthOf(kPrincipalCaption) + std::size_t{kGeneralTextCapacity} + LengthOf(kMonthlyFeeCaption) +
+    LengthOf(kMonthlyTotalCaption) + LengthOf(kSeparatorLine) + 2 * kTermTextCapacity +
+    LengthOf(kTotalFeeCaption) + LengthOf(kTotalRepaymentCaption) + 4 * kMoneyTextCapacity +
+    6 * LengthOf(kLineEnd);
+static_assert(kLongestSummary < kSummaryCapacity);
+
+void AppendMoney(SummaryText& summary, float figure) {
+  AppendWritten<kMoneyTextCapacity>(summary,
+                                    [figure](char* out) { return WriteMoneyText(figure, out); });
+}
+
+void AppendMoneyLine(SummaryText& summary, std::string_view caption, float figure) {
   AppendText(summary, caption);
-  AppendConverted(summary, figure);
+  AppendMoney(summary, figure);
   AppendText(summary, kLineEnd);
 }
 
 }  // namespace
 
-void ShowRepaymentSummary() {
-  SummaryText summary = StartSummary();
+const char* ComposeRepaymentSummary(const PlanState& plan, SummaryText& summary) {
+  summary.length = 0;
   // The principal alone is shown in the plain six-digit form, without forced decimals.
-  AppendFigureLine(summary, kPrincipalCaption, FloatToText(planState.monthlyPrincipal));
-  AppendFigureLine(summary, kMonthlyFeeCaption, FormatMoney(planState.monthlyFee));
-  AppendFigureLine(summary, kMonthlyTotalCaption, FormatMoney(planState.monthlyTotal));
+  AppendText(summary, kPrincipalCaption);
+  AppendWritten<kGeneralTextCapacity>(
+      summary, [&plan](char* out) { return WriteFloatText(plan.monthlyPrincipal, out); });
+  AppendText(summary, kLineEnd);
+  AppendMoneyLine(summary, kMonthlyFeeCaption, plan.monthlyFee);
+  AppendMoneyLine(summary, kMonthlyTotalCaption, plan.monthlyTotal);
   AppendText(summary, kSeparatorLine);
   AppendText(summary, kLineEnd);
-  // Lines 5 and 6 begin with the same term text, converted once.
-  char* term = IntegerToText(planState.term);
-  AppendText(summary, TextView(term));
-  AppendFigureLine(summary, kTotalFeeCaption, FormatMoney(planState.totalFee));
-  AppendText(summary, TextView(term));
-  AppendFigureLine(summary, kTotalRepaymentCaption, FormatMoney(planState.totalRepayment));
-  ReleaseMemory(term);
-  SetControlText(Control::标签2, summary.block);
-  ReleaseMemory(summary.block);
+  // Lines 5 and 6 begin with the same term text.
+  char term[kTermTextCapacity];
+  const char* termEnd = std::to_chars(term, term + sizeof term, plan.term).ptr;
+  const std::string_view termText(term, static_cast<std::size_t>(termEnd - term));
+  AppendText(summary, termText);
+  AppendMoneyLine(summary, kTotalFeeCaption, plan.totalFee);
+  AppendText(summary, termText);
+  AppendMoneyLine(summary, kTotalRepaymentCaption, plan.totalRepayment);
+  return summary.text;
+}
+
+void ShowRepaymentSummary() {
+  SummaryText summary;
+  SetControlText(Control::标签2, ComposeRepaymentSummary(planState, summary));
 }

@@ -19,6 +19,10 @@ HeapFailureHandler installedFailureHandler = nullptr;
 
 }  // namespace
 
+BlockHeap RuntimeHeap() {
+  return {AllocateFromRuntime, ReleaseToRuntime};
+}
+
 void InstallBlockHeap(BlockHeap heap) {
   installedHeap = heap;
 }

@@ -16,6 +16,10 @@ struct BlockHeap {
 
 using HeapFailureHandler = void (*)(std::uint32_t size);
 
+// The C runtime heap, where a block of 0 bytes takes 1 (malloc(0) may give null, which would
+// read as a refusal).
+BlockHeap RuntimeHeap();
+
 // Both default to the C runtime heap and to abort; the toolkit installs its own at start-up.
 void InstallBlockHeap(BlockHeap heap);
 void InstallHeapFailureHandler(HeapFailureHandler handler);

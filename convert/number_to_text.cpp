@@ -93,16 +93,28 @@ char* FormatNumericValue(const TaggedValue& value) {
   }
 }
 
+int WriteFloatText(float value, char* out) {
+  if (!std::isfinite(value)) {
+    return FormatGeneralOfBits(std::bit_cast<std::uint64_t>(RoundToSixDigits(value)), kFloatDigits,
+                               out);
+  }
+  return FormatSixDigits(value, out);
+}
+
+int WriteDoubleText(double value, char* out) {
+  return FormatGeneralOfBits(std::bit_cast<std::uint64_t>(value), kDoubleDigits, out);
+}
+
 char* FloatToText(float value) {
-  if (!std::isfinite(value))
-    return GeneralText(std::bit_cast<std::uint64_t>(RoundToSixDigits(value)), kFloatDigits);
   char text[kGeneralTextCapacity];
-  const int length = FormatSixDigits(value, text);
+  const int length = WriteFloatText(value, text);
   return NewText(text, static_cast<std::size_t>(length));
 }
 
 char* DoubleToText(double value) {
-  return GeneralText(std::bit_cast<std::uint64_t>(value), kDoubleDigits);
+  char text[kGeneralTextCapacity];
+  const int length = WriteDoubleText(value, text);
+  return NewText(text, static_cast<std::size_t>(length));
 }
 
 char* IntegerToText(std::int32_t value) {

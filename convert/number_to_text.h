@@ -23,6 +23,11 @@ char* DoubleToText(double value);
 char* IntegerToText(std::int32_t value);
 char* FormatFixed(double value, bool hasDecimals, std::int32_t decimals, bool grouping);
 
+// The texts of FloatToText and DoubleToText written into out (at least kGeneralTextCapacity
+// bytes) with a terminating zero, for callers that join texts without blocks; return the length.
+int WriteFloatText(float value, char* out);
+int WriteDoubleText(double value, char* out);
+
 // Writes the general form of value with significantDigits (1 to 17) and a terminating zero into
 // out, which holds at least kGeneralTextCapacity bytes; returns the length written.
 inline constexpr int kGeneralTextCapacity = 32;

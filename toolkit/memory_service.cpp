@@ -1,6 +1,5 @@
 // The text heap: the backend's heap behind AllocateBlock, with the runtime error as the answer to
 // a refused allocation.
-#include <cstdlib>
 #include <string>
 
 #include "convert/block_heap.h"
@@ -11,21 +10,9 @@
 #include "toolkit/toolkit.h"
 
 namespace toolkit {
-namespace {
-
-void* AllocateFromRuntimeHeap(std::uint32_t size) {
-  // malloc(0) may give null, which would read as a refusal.
-  return std::malloc(size == 0 ? 1 : size);
-}
-
-void ReleaseToRuntimeHeap(void* block) {
-  std::free(block);
-}
-
-}  // namespace
 
 BlockHeap Backend::Heap() {
-  return BlockHeap{AllocateFromRuntimeHeap, ReleaseToRuntimeHeap};
+  return RuntimeHeap();
 }
 
 std::string AllocationFailureText(std::uint32_t size) {

@@ -1,34 +1,45 @@
 #include "ui/window_ops.h"
 
-#include "toolkit/toolkit.h"
+#include <cstdint>
+
+#include "convert/block_heap.h"
 
 namespace {
 
-// The main window is the only window of the table handed to the toolkit.
-constexpr int kMainWindow = 0;
-
-toolkit::ControlRef InMainWindow(Control control) {
-  return {kMainWindow, static_cast<int>(control)};
+char* ReadNothing(Control) {
+  return nullptr;
 }
+std::int32_t NoneChecked(Control) {
+  return 0;
+}
+void DropText(Control, const char*) {}
+
+WindowOps installedOps{ReadNothing, NoneChecked, DropText, AllocateBlock, ReleaseBlock};
 
 }  // namespace
 
+WindowOps InstallWindowOps(const WindowOps& ops) {
+  const WindowOps replaced = installedOps;
+  installedOps = ops;
+  return replaced;
+}
+
 char* ReadControlText(Control control) {
-  return toolkit::ReadControlText(InMainWindow(control));
+  return installedOps.readControlText(control);
 }
 
 std::int32_t IsControlChecked(Control control) {
-  return toolkit::IsControlChecked(InMainWindow(control));
+  return installedOps.isControlChecked(control);
 }
 
 void SetControlText(Control control, const char* text) {
-  toolkit::SetControlText(InMainWindow(control), text);
+  installedOps.setControlText(control, text);
 }
 
 void* AllocateMemory(std::uint32_t size) {
-  return toolkit::AllocateMemory(size);
+  return installedOps.allocateMemory(size);
 }
 
 void ReleaseMemory(void* block) {
-  toolkit::ReleaseMemory(block);
+  if (block != nullptr) installedOps.releaseMemory(block);
 }

@@ -1,9 +1,15 @@
 #include "calc/plan_calculation.h"
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
 #include <limits>
 #include <string>
 
-#include "tests/calc/calc_fixture.h"
+#include "calc/plan_state.h"
+#include "convert/block_heap.h"
+#include "tests/support/cp936.h"
+#include "ui/window_ops.h"
 
 namespace {
 
@@ -11,71 +17,84 @@ constexpr float kInf = std::numeric_limits<float>::infinity();
 
 struct FiguresCase {
   std::string amount;
-  Control term;
+  std::int32_t term;
   std::int32_t expectedTerm;
   float monthlyFee, monthlyPrincipal, monthlyTotal, totalFee, totalRepayment;
   const char* why;
 };
 
-const std::string kFullWidth100 = "\xA3\xB1\xA3\xB0\xA3\xB0";  // １００
 const std::string kBeyondFloat = std::string("1").append(39, '0');
 const std::string kTenMegabytes(10'000'000, '9');
 
 // Each figure is the single-precision value nearest to its two-decimal number.
 // clang-format off
 const FiguresCase kFigures[] = {
-  // amount        term            fee     principal total   totalFee totalRepayment
-  {"100",          Control::单选框1, 12, 0.65f,  8.33f,  8.98f,  7.80f,   107.80f, "term 12"},
-  {"100",          Control::单选框2, 18, 0.70f,  5.56f,  6.26f,  12.60f,  112.60f, "term 18"},
-  {"100",          Control::单选框3, 24, 0.72f,  4.17f,  4.89f,  17.28f,  117.28f,
+  // amount           term  shown  fee     principal total   totalFee totalRepayment
+  {"100",             12,   12,    0.65f,  8.33f,  8.98f,  7.80f,   107.80f, "term 12"},
+  {"100",             18,   18,    0.70f,  5.56f,  6.26f,  12.60f,  112.60f, "term 18"},
+  {"100",             24,   24,    0.72f,  4.17f,  4.89f,  17.28f,  117.28f,
    "totals from the unrounded monthly total: 117.28, not 24 x 4.89"},
-  {"1",            Control::单选框1, 12, 0.01f,  0.08f,  0.09f,  0.08f,   1.08f,
+  {"1",               12,   12,    0.01f,  0.08f,  0.09f,  0.08f,   1.08f,
    "a fee of 0.0065 rounds half away from zero"},
-  {"0",            Control::单选框1, 12, 0.0f,   0.0f,   0.0f,   0.0f,    0.0f,    "zero"},
-  {"",             Control::单选框1, 12, 0.0f,   0.0f,   0.0f,   0.0f,    0.0f,    "empty box"},
-  {"abc",          Control::单选框2, 18, 0.0f,   0.0f,   0.0f,   0.0f,    0.0f,    "no number"},
-  {"-100",         Control::单选框1, 12, -0.65f, -8.33f, -8.98f, -7.80f,  -107.80f,
+  {"0",               12,   12,    0.0f,   0.0f,   0.0f,   0.0f,    0.0f,    "zero"},
+  {"",                12,   12,    0.0f,   0.0f,   0.0f,   0.0f,    0.0f,    "empty box"},
+  {"abc",             18,   18,    0.0f,   0.0f,   0.0f,   0.0f,    0.0f,    "no number"},
+  {"-100",            12,   12,    -0.65f, -8.33f, -8.98f, -7.80f,  -107.80f,
    "negative, rounded symmetrically"},
-  {kFullWidth100,  Control::单选框1, 12, 0.65f,  8.33f,  8.98f,  7.80f,   107.80f,
-   "full-width digits"},
-  {kBeyondFloat,   Control::单选框1, 12, kInf,   kInf,   kInf,   kInf,    kInf,
+  {Cp936("１００"),   12,   12,    0.65f,  8.33f,  8.98f,  7.80f,   107.80f, "full-width digits"},
+  {kBeyondFloat,      12,   12,    kInf,   kInf,   kInf,   kInf,    kInf,
    "a 1 and 39 zeros: beyond single precision"},
-  {"1e39",         Control::单选框2, 18, kInf,   kInf,   kInf,   kInf,    kInf,    "pasted exponent"},
-  {"-1e39",        Control::单选框3, 24, -kInf,  -kInf,  -kInf,  -kInf,   -kInf,   "negative infinity"},
-  {kTenMegabytes,  Control::单选框1, 12, kInf,   kInf,   kInf,   kInf,    kInf,    "a pasted 10 MB text"},
+  {"1e39",            18,   18,    kInf,   kInf,   kInf,   kInf,    kInf,    "pasted exponent"},
+  {"-1e39",           24,   24,    -kInf,  -kInf,  -kInf,  -kInf,   -kInf,   "negative infinity"},
+  {kTenMegabytes,     12,   12,    kInf,   kInf,   kInf,   kInf,    kInf,    "a pasted 10 MB text"},
+  {"100",             0,    24,    0.72f,  4.17f,  4.89f,  17.28f,  117.28f,
+   "a term of 0 would divide by zero: the start term stands"},
+  {"100",             36,   24,    0.72f,  4.17f,  4.89f,  17.28f,  117.28f, "no such term"},
 };
 // clang-format on
 
-TEST_F(CalcTest, FiguresFollowFromAmountAndCheckedTerm) {
+TEST(PlanCalculation, FiguresFollowFromAmountAndTerm) {
   for (const FiguresCase& c : kFigures) {
     SCOPED_TRACE(c.why);
-    test_window::SetText(Control::编辑框1, c.amount);
-    test_window::CheckTerm(c.term);
-    RecalculatePlan();
-    EXPECT_EQ(planState.term, c.expectedTerm);
-    EXPECT_EQ(planState.monthlyFee, c.monthlyFee);
-    EXPECT_EQ(planState.monthlyPrincipal, c.monthlyPrincipal);
-    EXPECT_EQ(planState.monthlyTotal, c.monthlyTotal);
-    EXPECT_EQ(planState.totalFee, c.totalFee);
-    EXPECT_EQ(planState.totalRepayment, c.totalRepayment);
+    const PlanState plan = CalculatePlan(c.amount.c_str(), c.term);
+    EXPECT_EQ(plan.term, c.expectedTerm);
+    EXPECT_EQ(plan.monthlyFee, c.monthlyFee);
+    EXPECT_EQ(plan.monthlyPrincipal, c.monthlyPrincipal);
+    EXPECT_EQ(plan.monthlyTotal, c.monthlyTotal);
+    EXPECT_EQ(plan.totalFee, c.totalFee);
+    EXPECT_EQ(plan.totalRepayment, c.totalRepayment);
   }
 }
 
-TEST_F(CalcTest, RecalculationTouchesNoLabel) {
-  test_window::SetText(Control::编辑框1, "100");
-  RecalculatePlan();
-  EXPECT_EQ(test_window::TextsSet(Control::标签2), 0);
-  EXPECT_EQ(test_window::TextsSet(Control::标签5), 0);
-  EXPECT_GT(test_window::Heap().allocations, 0u) << "the amount text comes from the heap";
+TEST(PlanCalculation, AbsentTextIsAnEmptyBox) {
+  EXPECT_EQ(CalculatePlan(nullptr, 12).monthlyTotal, 0.0f);
 }
 
-// Unreachable through the window, but a term of 0 would divide by zero.
-TEST_F(CalcTest, NoBoxCheckedKeepsTheStartTerm) {
-  test_window::SetChecked(Control::单选框3, false);
-  test_window::SetText(Control::编辑框1, "100");
+// A window in which no radio box is checked, which the real window never reaches; it counts the
+// texts set on its labels.
+int labelTextsSet = 0;
+char* ReadHundred(Control) {
+  static constexpr char kHundred[] = "100";
+  auto* block = static_cast<char*>(AllocateMemory(sizeof kHundred));
+  std::copy(std::begin(kHundred), std::end(kHundred), block);
+  return block;
+}
+std::int32_t NoneChecked(Control) {
+  return 0;
+}
+void CountText(Control, const char*) {
+  ++labelTextsSet;
+}
+
+TEST(RecalculatePlan, NoBoxCheckedKeepsTheStartTermAndTouchesNoLabel) {
+  const WindowOps before =
+      InstallWindowOps({ReadHundred, NoneChecked, CountText, AllocateBlock, ReleaseBlock});
+  planState = PlanState{};
   RecalculatePlan();
+  InstallWindowOps(before);
   EXPECT_EQ(planState.term, 24);
   EXPECT_EQ(planState.monthlyPrincipal, 4.17f);
+  EXPECT_EQ(labelTextsSet, 0);
 }
 
 }  // namespace

@@ -1,23 +1,18 @@
 #include "calc/remaining_summary.h"
 
+#include <gtest/gtest.h>
+
 #include <string>
 
 #include "calc/plan_calculation.h"
-#include "tests/calc/calc_fixture.h"
+#include "tests/support/expected_summaries.h"
 
 namespace {
 
-const std::string kRemainingCount = "\xCA\xA3\xD3\xE0\xB7\xD6\xC6\xDA\xA3\xBA";  // 剩余分期：
-const std::string kRemainingTotal =
-    "\xCA\xA3\xD3\xE0\xBB\xB9\xBF\xEE\xD7\xDC\xB6\xEE\xA3\xBA";  // 剩余还款总额：
-
-std::string Remaining(const char* count, const char* total) {
-  return kRemainingCount + count + "\r\n" + kRemainingTotal + total;
-}
-
 struct RemainingCase {
+  bool amountPresent;
   const char* repaid;
-  const char* count;  // null: the label is emptied
+  const char* count;  // null: there is no summary, the label is emptied
   const char* total;
   const char* why;
 };
@@ -25,66 +20,56 @@ struct RemainingCase {
 // With amount 100 over 12 instalments, monthly total 8.98.
 // clang-format off
 const RemainingCase kRemaining[] = {
-  // repaid  count    total
-  {"3",      "9",     "80.82",    "some repaid"},
-  {"11",     "1",     "8.98",     "one left"},
-  {"12",     nullptr, nullptr,    "none left"},
-  {"13",     nullptr, nullptr,    "more than the term"},
-  {"",       nullptr, nullptr,    "empty box"},
-  {"0",      "12",    "107.76",   "the rounded monthly total: 107.76, not the summary's 107.80"},
-  {"abc",    "12",    "107.76",   "pasted letters: a text, read as 0"},
-  {"-3",     "15",    "134.70",   "negative count"},
-  {"2.9",    "10",    "89.80",    "the count is read as an integer"},
-  {"-1000",  "1012",  "9,087.76", "thousands separators on the total only"},
+  // amount repaid   count    total
+  {true,    "3",     "9",     "80.82",    "some repaid"},
+  {true,    "11",    "1",     "8.98",     "one left"},
+  {true,    "12",    nullptr, nullptr,    "none left"},
+  {true,    "13",    nullptr, nullptr,    "more than the term"},
+  {true,    "",      nullptr, nullptr,    "empty box"},
+  {true,    nullptr, nullptr, nullptr,    "absent text: an empty box"},
+  {true,    "0",     "12",    "107.76",   "the rounded monthly total: 107.76, not the summary's 107.80"},
+  {true,    "abc",   "12",    "107.76",   "pasted letters: a text, read as 0"},
+  {true,    "-3",    "15",    "134.70",   "negative count"},
+  {true,    "2.9",   "10",    "89.80",    "the count is read as an integer"},
+  {true,    "-1000", "1012",  "9,087.76", "thousands separators on the total only"},
+  {false,   "3",     nullptr, nullptr,    "no amount"},
 };
 // clang-format on
 
-class RemainingTest : public CalcTest {
- protected:
-  void SetUp() override {
-    CalcTest::SetUp();
-    test_window::SetText(Control::编辑框1, "100");
-    test_window::CheckTerm(Control::单选框1);
-    RecalculatePlan();
-  }
-};
+const char* Compose(const PlanState& plan, bool amountPresent, const char* repaid,
+                    SummaryText& summary) {
+  return ComposeRemainingSummary(plan, amountPresent, repaid, summary);
+}
 
-TEST_F(RemainingTest, CountAndTotalFollowTheRepaidCount) {
+TEST(RemainingSummary, CountAndTotalFollowTheRepaidCount) {
+  const PlanState plan = CalculatePlan("100", 12);
   for (const RemainingCase& c : kRemaining) {
     SCOPED_TRACE(c.why);
-    test_window::SetText(Control::编辑框2, c.repaid);
-    ShowRemainingSummary();
+    SummaryText summary;
+    const char* text = Compose(plan, c.amountPresent, c.repaid, summary);
     if (c.count == nullptr) {
-      EXPECT_TRUE(test_window::LastTextWasAbsent(Control::标签5));
-      EXPECT_EQ(test_window::Text(Control::标签5), "");
+      EXPECT_EQ(text, nullptr);
     } else {
-      EXPECT_EQ(test_window::Text(Control::标签5), Remaining(c.count, c.total));
+      ASSERT_NE(text, nullptr);
+      EXPECT_EQ(text, RemainingSummary(c.count, c.total));
     }
   }
 }
 
-TEST_F(RemainingTest, NoAmountEmptiesTheLabel) {
-  test_window::SetText(Control::编辑框2, "3");
-  ShowRemainingSummary();
-  test_window::SetText(Control::编辑框1, "");
-  ShowRemainingSummary();
-  EXPECT_EQ(test_window::TextsSet(Control::标签5), 2);
-  EXPECT_TRUE(test_window::LastTextWasAbsent(Control::标签5));
+TEST(RemainingSummary, InfinitePlanGivesInfiniteTotal) {
+  SummaryText summary;
+  const char* text = Compose(CalculatePlan("1e39", 12), true, "3", summary);
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(text, RemainingSummary("9", "1.#INF"));
 }
 
-TEST_F(RemainingTest, InfinitePlanGivesInfiniteTotal) {
-  test_window::SetText(Control::编辑框1, "1e39");
-  RecalculatePlan();
-  test_window::SetText(Control::编辑框2, "3");
-  ShowRemainingSummary();
-  EXPECT_EQ(test_window::Text(Control::标签5), Remaining("9", "1.#INF"));
-}
-
-TEST_F(RemainingTest, TouchesOnlyItsLabel) {
-  test_window::SetText(Control::编辑框2, "3");
-  ShowRemainingSummary();
-  EXPECT_EQ(test_window::TextsSet(Control::标签2), 0);
-  EXPECT_EQ(planState.monthlyTotal, 8.98f);
+// Counts far beyond the term, wrapped or not, still give whole texts.
+TEST(RemainingSummary, ExtremeCountsKeepBothLines) {
+  SummaryText summary;
+  const char* text = Compose(CalculatePlan("-3e38", 24), true, "-2147483648", summary);
+  ASSERT_NE(text, nullptr);
+  const std::string shown = text;
+  EXPECT_EQ(shown.rfind(RemainingSummary("2147483672", ""), 0), 0u) << shown;
 }
 
 }  // namespace

@@ -9,8 +9,8 @@
 
 #include "convert/number_to_text.h"
 #include "convert/text_to_number.h"
-#include "tests/convert/test_heap.h"
 #include "tests/convert/text_result.h"
+#include "tests/support/counting_heap.h"
 
 namespace {
 

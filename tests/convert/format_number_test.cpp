@@ -8,8 +8,8 @@
 #include <string>
 
 #include "convert/number_to_text.h"
-#include "tests/convert/test_heap.h"
 #include "tests/convert/text_result.h"
+#include "tests/support/counting_heap.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 
 #include "convert/text_to_number.h"
 #include "convert/working_buffer.h"
-#include "tests/convert/test_heap.h"
 #include "tests/convert/text_result.h"
+#include "tests/support/counting_heap.h"
 
 namespace {
 

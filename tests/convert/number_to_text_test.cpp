@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/convert/test_heap.h"
 #include "tests/convert/text_result.h"
+#include "tests/support/counting_heap.h"
 
 namespace {
 

@@ -3,16 +3,14 @@
 #pragma once
 
 #include <cstdint>
-#include <cstdlib>
-#include <new>
 
 #include "convert/block_heap.h"
+#include "tests/support/counting_heap.h"
 
 struct RefusedBlock {};
 
 inline void InstallFuzzHeap() {
   constexpr std::uint32_t kLimit = 64u << 20;
-  InstallBlockHeap({[](std::uint32_t size) { return size > kLimit ? nullptr : std::malloc(size); },
-                    [](void* block) { std::free(block); }});
+  InstallBlockHeap(CountingHeap(kLimit));
   InstallHeapFailureHandler([](std::uint32_t) { throw RefusedBlock{}; });
 }

@@ -3,17 +3,15 @@
 #include <QApplication>
 #include <QTest>
 
-#include "calc/plan_state.h"
-#include "toolkit/toolkit.h"
+#include "tests/support/program_start.h"
 #include "ui/main_window.h"
 
 namespace qt_tests {
 
 bool LoadMainWindow(CountingBackend& backend) {
-  planState = {};
-  const toolkit::WindowDescription* windows[] = {&MainWindow()};
-  toolkit::StartRuntime(backend, windows);
-  toolkit::LoadStartWindow(0);
+  // A session that ends at once leaves the shown window to the test.
+  RunProgramWith(backend, [] {});
+  backend.whileLooping = nullptr;  // a loop the test runs later is Qt's own
   QWidget* window = MainWindowWidget();
   return window != nullptr && QTest::qWaitForWindowActive(window);
 }

@@ -9,7 +9,7 @@
 
 namespace qt_tests {
 
-// Starts the toolkit afresh, loads the main window and waits until it is the active window.
+// Starts the program afresh, its loop ending at once, and waits until the main window is active.
 // false when it did not become active.
 bool LoadMainWindow(CountingBackend& backend);
 // Destroys the window if the toolkit has not, and lets Qt delete it.

@@ -7,6 +7,7 @@
 #include "tests/qt/main_window_fixture.h"
 #include "tests/qt/qt_driver.h"
 #include "tests/scenarios/scenario.h"
+#include "tests/support/scenario_test_name.h"
 #include "toolkit/native_backend.h"
 
 namespace scenarios {
@@ -30,20 +31,10 @@ TEST_P(QtScenario, Plays) {
   UnloadMainWindow(backend);
 }
 
-std::string TestName(const testing::TestParamInfo<scenarios::Scenario>& info) {
-  std::string name;
-  for (const char* c = info.param.name; *c != '\0'; ++c) {
-    const bool plain =
-        (*c >= 'a' && *c <= 'z') || (*c >= 'A' && *c <= 'Z') || (*c >= '0' && *c <= '9');
-    name += plain ? *c : '_';
-  }
-  return std::to_string(info.index) + "_" + name;
-}
-
 INSTANTIATE_TEST_SUITE_P(AllScenarios, QtScenario,
                          testing::ValuesIn(scenarios::AllScenarios().begin(),
                                            scenarios::AllScenarios().end()),
-                         TestName);
+                         ScenarioTestName());
 
 }  // namespace
 }  // namespace qt_tests

@@ -5,23 +5,16 @@
 #pragma once
 
 #include <cstdint>
-#include <cstdlib>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "tests/support/counting_heap.h"
 #include "toolkit/backend.h"
 
 namespace scenarios {
-
-namespace detail {
-inline std::uint32_t refusedFrom = UINT32_MAX;
-inline void* AllocateUnlessRefused(std::uint32_t size) {
-  return size >= refusedFrom ? nullptr : std::malloc(size);
-}
-}  // namespace detail
 
 template <class NativeBackend = toolkit::Backend>
 class CountingBackend final : public toolkit::Backend {
@@ -42,8 +35,7 @@ class CountingBackend final : public toolkit::Backend {
 
   BlockHeap Heap() override {
     if (refuseAllocationsFrom == UINT32_MAX) return native_.Heap();
-    detail::refusedFrom = refuseAllocationsFrom;
-    return {detail::AllocateUnlessRefused, std::free};
+    return CountingHeap(refuseAllocationsFrom - 1);
   }
   void EnterProgramFolder() override { native_.EnterProgramFolder(); }
   toolkit::ScreenSize PrimaryScreenSize() override {

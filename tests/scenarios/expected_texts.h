@@ -1,109 +1,39 @@
 // What the labels show, byte for byte (CP936), in the scenarios.
 #pragma once
 
+#include "tests/support/expected_summaries.h"
+
 namespace scenarios::texts {
 
-inline constexpr char kPrompt[] =
-    "\xC7\xEB\xCA\xE4\xC8\xEB\xCD\xB8\xD6\xA7\xBD\xF0\xB6\xEE";  // 请输入透支金额
-inline constexpr char kYuan[] = "\xD4\xAA";                      // 元
-inline constexpr char kRepaid[] = "\xD2\xD1\xB3\xA5\xBB\xB9:";   // 已偿还:
-inline constexpr char kInstalments[] = "\xC6\xDA";               // 期
+inline constexpr ExpectedText kPrompt = Kept(Cp936("请输入透支金额"));
+inline constexpr ExpectedText kYuan = Kept(Cp936("元"));
+inline constexpr ExpectedText kRepaid = Kept(Cp936("已偿还:"));
+inline constexpr ExpectedText kInstalments = Kept(Cp936("期"));
 
-// 每月还欠款:4.17 / 每月手续费:0.72 / 每月总共:4.89 / ———————— / 24期总手续费:17.28 /
-// 24期总还款金额:117.28, each line ended by CR LF
-inline constexpr char kAmount100Term24[] =
-    "\xC3\xBF\xD4\xC2\xBB\xB9\xC7\xB7\xBF\xEE:4.17\r\n\xC3\xBF\xD4\xC2\xCA\xD6\xD0\xF8\xB7\xD1:0."
-    "72\r"
-    "\n\xC3\xBF\xD4\xC2\xD7\xDC\xB9\xB2:4."
-    "89\r\n\xA1\xAA\xA1\xAA\xA1\xAA\xA1\xAA\xA1\xAA\xA1\xAA\xA1"
-    "\xAA\xA1\xAA\r\n24\xC6\xDA\xD7\xDC\xCA\xD6\xD0\xF8\xB7\xD1:17.28\r\n24\xC6\xDA\xD7\xDC\xBB\xB9"
-    "\xBF\xEE\xBD\xF0\xB6\xEE:117.28\r\n";
+// clang-format off
+inline constexpr ExpectedText kAmount100Term24 =
+    Kept(RepaymentSummary("4.17",   "0.72",   "4.89",   "24", "17.28",  "117.28"));
+inline constexpr ExpectedText kAmount100Term12 =
+    Kept(RepaymentSummary("8.33",   "0.65",   "8.98",   "12", "7.80",   "107.80"));
+inline constexpr ExpectedText kAmount1Term24 =
+    Kept(RepaymentSummary("0.04",   "0.01",   "0.05",   "24", "0.17",   "1.17"));
+inline constexpr ExpectedText kAmount0Term24 =
+    Kept(RepaymentSummary("0",      "0.00",   "0.00",   "24", "0.00",   "0.00"));
+inline constexpr ExpectedText kAmount100_5Term24 =
+    Kept(RepaymentSummary("4.19",   "0.72",   "4.91",   "24", "17.37",  "117.87"));
+inline constexpr ExpectedText kAmount100_5Term12 =
+    Kept(RepaymentSummary("8.38",   "0.65",   "9.03",   "12", "7.84",   "108.34"));
+inline constexpr ExpectedText kInfiniteTerm24 =
+    Kept(RepaymentSummary("1.#INF", "1.#INF", "1.#INF", "24", "1.#INF", "1.#INF"));
 
-// 每月还欠款:8.33 / 每月手续费:0.65 / 每月总共:8.98 / ———————— / 12期总手续费:7.80 /
-// 12期总还款金额:107.80
-inline constexpr char kAmount100Term12[] =
-    "\xC3\xBF\xD4\xC2\xBB\xB9\xC7\xB7\xBF\xEE:8.33\r\n\xC3\xBF\xD4\xC2\xCA\xD6\xD0\xF8\xB7\xD1:0."
-    "65\r"
-    "\n\xC3\xBF\xD4\xC2\xD7\xDC\xB9\xB2:8."
-    "98\r\n\xA1\xAA\xA1\xAA\xA1\xAA\xA1\xAA\xA1\xAA\xA1\xAA\xA1"
-    "\xAA\xA1\xAA\r\n12\xC6\xDA\xD7\xDC\xCA\xD6\xD0\xF8\xB7\xD1:7.80\r\n12\xC6\xDA\xD7\xDC\xBB\xB9"
-    "\xBF\xEE\xBD\xF0\xB6\xEE:107.80\r\n";
-
-// 每月还欠款:0.04 / 每月手续费:0.01 / 每月总共:0.05 / ———————— / 24期总手续费:0.17 /
-// 24期总还款金额:1.17
-inline constexpr char kAmount1Term24[] =
-    "\xC3\xBF\xD4\xC2\xBB\xB9\xC7\xB7\xBF\xEE:0.04\r\n\xC3\xBF\xD4\xC2\xCA\xD6\xD0\xF8\xB7\xD1:0."
-    "01\r"
-    "\n\xC3\xBF\xD4\xC2\xD7\xDC\xB9\xB2:0."
-    "05\r\n\xA1\xAA\xA1\xAA\xA1\xAA\xA1\xAA\xA1\xAA\xA1\xAA\xA1"
-    "\xAA\xA1\xAA\r\n24\xC6\xDA\xD7\xDC\xCA\xD6\xD0\xF8\xB7\xD1:0.17\r\n24\xC6\xDA\xD7\xDC\xBB\xB9"
-    "\xBF\xEE\xBD\xF0\xB6\xEE:1.17\r\n";
-
-// 每月还欠款:0 / 每月手续费:0.00 / 每月总共:0.00 / ———————— / 24期总手续费:0.00 /
-// 24期总还款金额:0.00
-inline constexpr char kAmount0Term24[] =
-    "\xC3\xBF\xD4\xC2\xBB\xB9\xC7\xB7\xBF\xEE:0\r\n\xC3\xBF\xD4\xC2\xCA\xD6\xD0\xF8\xB7\xD1:0."
-    "00\r\n"
-    "\xC3\xBF\xD4\xC2\xD7\xDC\xB9\xB2:0."
-    "00\r\n\xA1\xAA\xA1\xAA\xA1\xAA\xA1\xAA\xA1\xAA\xA1\xAA\xA1\xAA"
-    "\xA1\xAA\r\n24\xC6\xDA\xD7\xDC\xCA\xD6\xD0\xF8\xB7\xD1:0.00\r\n24\xC6\xDA\xD7\xDC\xBB\xB9\xBF"
-    "\xEE\xBD\xF0\xB6\xEE:0.00\r\n";
-
-// 每月还欠款:4.19 / 每月手续费:0.72 / 每月总共:4.91 / ———————— / 24期总手续费:17.37 /
-// 24期总还款金额:117.87
-inline constexpr char kAmount100_5Term24[] =
-    "\xC3\xBF\xD4\xC2\xBB\xB9\xC7\xB7\xBF\xEE:4.19\r\n\xC3\xBF\xD4\xC2\xCA\xD6\xD0\xF8\xB7\xD1:0."
-    "72\r"
-    "\n\xC3\xBF\xD4\xC2\xD7\xDC\xB9\xB2:4."
-    "91\r\n\xA1\xAA\xA1\xAA\xA1\xAA\xA1\xAA\xA1\xAA\xA1\xAA\xA1"
-    "\xAA\xA1\xAA\r\n24\xC6\xDA\xD7\xDC\xCA\xD6\xD0\xF8\xB7\xD1:17.37\r\n24\xC6\xDA\xD7\xDC\xBB\xB9"
-    "\xBF\xEE\xBD\xF0\xB6\xEE:117.87\r\n";
-
-// 每月还欠款:8.38 / 每月手续费:0.65 / 每月总共:9.03 / ———————— / 12期总手续费:7.84 /
-// 12期总还款金额:108.34
-inline constexpr char kAmount100_5Term12[] =
-    "\xC3\xBF\xD4\xC2\xBB\xB9\xC7\xB7\xBF\xEE:8.38\r\n\xC3\xBF\xD4\xC2\xCA\xD6\xD0\xF8\xB7\xD1:0."
-    "65\r"
-    "\n\xC3\xBF\xD4\xC2\xD7\xDC\xB9\xB2:9."
-    "03\r\n\xA1\xAA\xA1\xAA\xA1\xAA\xA1\xAA\xA1\xAA\xA1\xAA\xA1"
-    "\xAA\xA1\xAA\r\n12\xC6\xDA\xD7\xDC\xCA\xD6\xD0\xF8\xB7\xD1:7.84\r\n12\xC6\xDA\xD7\xDC\xBB\xB9"
-    "\xBF\xEE\xBD\xF0\xB6\xEE:108.34\r\n";
-
-// 每月还欠款:1.#INF and 1.#INF on every other figure line, term 24
-inline constexpr char kInfiniteTerm24[] =
-    "\xC3\xBF\xD4\xC2\xBB\xB9\xC7\xB7\xBF\xEE:1.#INF\r\n\xC3\xBF\xD4\xC2\xCA\xD6\xD0\xF8\xB7\xD1:1."
-    "#"
-    "INF\r\n\xC3\xBF\xD4\xC2\xD7\xDC\xB9\xB2:1.#INF\r\n\xA1\xAA\xA1\xAA\xA1\xAA\xA1\xAA\xA1\xAA\xA1"
-    "\xAA\xA1\xAA\xA1\xAA\r\n24\xC6\xDA\xD7\xDC\xCA\xD6\xD0\xF8\xB7\xD1:1.#"
-    "INF\r\n24\xC6\xDA\xD7\xDC"
-    "\xBB\xB9\xBF\xEE\xBD\xF0\xB6\xEE:1.#INF\r\n";
-
-// 剩余分期：21 CR LF 剩余还款总额：1.05 (amount 1, term 24, 3 repaid)
-inline constexpr char kRemaining21Of1[] =
-    "\xCA\xA3\xD3\xE0\xB7\xD6\xC6\xDA\xA3\xBA"
-    "21\r\n\xCA\xA3\xD3\xE0\xBB\xB9\xBF\xEE\xD7\xDC\xB6"
-    "\xEE\xA3\xBA"
-    "1.05";
-// 剩余分期：21 CR LF 剩余还款总额：102.69 (amount 100, term 24, 3 repaid)
-inline constexpr char kRemaining21Of100[] =
-    "\xCA\xA3\xD3\xE0\xB7\xD6\xC6\xDA\xA3\xBA"
-    "21\r\n\xCA\xA3\xD3\xE0\xBB\xB9\xBF\xEE\xD7\xDC\xB6"
-    "\xEE\xA3\xBA"
-    "102.69";
-// 剩余分期：9 CR LF 剩余还款总额：80.82 (amount 100, term 12, 3 repaid)
-inline constexpr char kRemaining9Of100[] =
-    "\xCA\xA3\xD3\xE0\xB7\xD6\xC6\xDA\xA3\xBA"
-    "9\r\n\xCA\xA3\xD3\xE0\xBB\xB9\xBF\xEE\xD7\xDC\xB6"
-    "\xEE\xA3\xBA"
-    "80.82";
-// 剩余分期：15 CR LF 剩余还款总额：93.90 (amount 100, term 18, 3 repaid)
-inline constexpr char kRemaining15Of100[] =
-    "\xCA\xA3\xD3\xE0\xB7\xD6\xC6\xDA\xA3\xBA"
-    "15\r\n\xCA\xA3\xD3\xE0\xBB\xB9\xBF\xEE\xD7\xDC\xB6"
-    "\xEE\xA3\xBA"
-    "93.90";
+// After 3 repaid: amount and term in the name.
+inline constexpr ExpectedText kRemaining21Of1 = Kept(RemainingSummary("21", "1.05"));
+inline constexpr ExpectedText kRemaining21Of100 = Kept(RemainingSummary("21", "102.69"));
+inline constexpr ExpectedText kRemaining9Of100 = Kept(RemainingSummary("9", "80.82"));
+inline constexpr ExpectedText kRemaining15Of100 = Kept(RemainingSummary("15", "93.90"));
+// clang-format on
 
 // Pasted inputs.
-inline constexpr char kFullWidth100[] = "\xA3\xB1\xA3\xB0\xA3\xB0";  // １００
+inline constexpr ExpectedText kFullWidth100 = Kept(Cp936("１００"));
 
 }  // namespace scenarios::texts

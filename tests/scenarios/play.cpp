@@ -2,6 +2,7 @@
 #include <string>
 
 #include "tests/scenarios/scenario.h"
+#include "tests/support/control_names.h"
 
 namespace scenarios {
 namespace {
@@ -9,10 +10,7 @@ namespace {
 constexpr Control kRadioBoxes[] = {Control::单选框1, Control::单选框2, Control::单选框3};
 
 const char* Name(Control control) {
-  static constexpr const char* kNames[] = {"编辑框1", "标签1", "单选框1", "单选框2", "单选框3",
-                                           "标签2",   "标签3", "编辑框2", "标签4",   "标签5"};
-  const auto index = static_cast<std::size_t>(control);
-  return index < std::size(kNames) ? kNames[index] : "?";
+  return ControlName(control);
 }
 
 // Bytes as C escapes wherever they are not printable ASCII, so a CP936 text reads in a log.

@@ -263,6 +263,21 @@ constexpr Step kRemainingFollowsThePlan[] = {
     Text(C::标签5, texts::kRemaining15Of100),
 };
 
+// With no amount there is nothing to repay: emptying the amount box empties 标签5 too.
+constexpr Step kRemainingNeedsAnAmount[] = {
+    Type("100"),
+    Click(C::编辑框2),
+    Type("3"),
+    Text(C::标签5, texts::kRemaining21Of100),
+    Click(C::编辑框1),
+    RemainingSets(4),
+    Type("\b\b\b"),
+    Text(C::编辑框1, ""),
+    Text(C::标签2, texts::kAmount0Term24),
+    RemainingSets(3),
+    Text(C::标签5, ""),
+};
+
 constexpr Step kEnterAndF1DoNothing[] = {
     Type("100.50"),
     Press(Key::kEnter),
@@ -384,6 +399,7 @@ constexpr Scenario kScenarios[] = {
     {"Tab and Shift+Tab order", kTabOrder},
     {"leaving the repaid box after 3.0 rewrites 3", kRepaidTidy},
     {"the remaining summary follows every recalculation", kRemainingFollowsThePlan},
+    {"emptying the amount empties the remaining summary", kRemainingNeedsAnAmount},
     {"Enter and F1 do nothing", kEnterAndF1DoNothing},
     {"keys with Ctrl or Shift are left to the platform", kModifiedKeysAreLeftAlone},
     {"deleting recomputes", kDeletingRecomputes},

@@ -1,10 +1,55 @@
 // Expected texts written as readable UTF-8 in the test source and compared as the CP936 bytes the
-// program shows: Cp936("请输入透支金额") is "\xC7\xEB\xCA\xE4...".
+// program shows: Cp936("请输入透支金额") is "\xC7\xEB\xCA\xE4...". It is constexpr, so the
+// scenario tables build their expected texts at compile time (tests/support/expected_summaries.h).
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
+#include "tests/support/cp936_table.h"
+
+namespace cp936_detail {
+
+// The code point starting at `at`, which is advanced past it.
+constexpr char32_t NextCodePoint(std::string_view utf8, std::size_t& at) {
+  const auto lead = static_cast<std::uint8_t>(utf8[at++]);
+  if (lead < 0x80) return lead;
+  const int trailing = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
+  if (trailing == 0 || utf8.size() - at < static_cast<std::size_t>(trailing)) {
+    throw std::invalid_argument("Cp936: not UTF-8");
+  }
+  char32_t codePoint = lead & (0x3Fu >> trailing);
+  for (int i = 0; i < trailing; ++i) {
+    const auto next = static_cast<std::uint8_t>(utf8[at++]);
+    if ((next & 0xC0) != 0x80) throw std::invalid_argument("Cp936: not UTF-8");
+    codePoint = (codePoint << 6) | (next & 0x3Fu);
+  }
+  return codePoint;
+}
+
+}  // namespace cp936_detail
+
 // ASCII passes through unchanged; every other character comes from tests/support/cp936_table.h.
-// Throws std::invalid_argument for a character the table lacks or for bytes that are not UTF-8.
-std::string Cp936(std::string_view utf8);
+// Throws std::invalid_argument (at compile time: fails to compile) for a character the table
+// lacks or for bytes that are not UTF-8.
+constexpr std::string Cp936(std::string_view utf8) {
+  std::string bytes;
+  for (std::size_t at = 0; at < utf8.size();) {
+    const char32_t codePoint = cp936_detail::NextCodePoint(utf8, at);
+    if (codePoint < 0x80) {
+      bytes += static_cast<char>(codePoint);
+      continue;
+    }
+    const auto row =
+        std::lower_bound(kCp936Rows.begin(), kCp936Rows.end(), codePoint,
+                         [](const Cp936Row& r, char32_t wanted) { return r.codePoint < wanted; });
+    if (row == kCp936Rows.end() || row->codePoint != codePoint) {
+      throw std::invalid_argument("Cp936: a character missing from tests/support/cp936_table.h");
+    }
+    bytes += row->bytes;
+  }
+  return bytes;
+}

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "tests/scenarios/scenario.h"
+#include "tests/support/scenario_test_name.h"
 #include "tests/win32/program_session.h"
 #include "tests/win32/win32_driver.h"
 #include "toolkit/win32/windows_api.h"
@@ -24,18 +25,8 @@ TEST_P(Win32Scenario, Plays) {
   EXPECT_EQ(exitCode, 0);
 }
 
-std::string TestName(const ::testing::TestParamInfo<scenarios::Scenario>& info) {
-  std::string name = std::to_string(info.index) + "_";
-  for (const char* c = info.param.name; *c != '\0'; ++c) {
-    const bool plain =
-        (*c >= 'a' && *c <= 'z') || (*c >= 'A' && *c <= 'Z') || (*c >= '0' && *c <= '9');
-    name += plain ? *c : '_';
-  }
-  return name;
-}
-
 INSTANTIATE_TEST_SUITE_P(All, Win32Scenario, ::testing::ValuesIn(scenarios::AllScenarios()),
-                         TestName);
+                         ScenarioTestName());
 
 }  // namespace
 }  // namespace win32_tests

@@ -1,7 +1,6 @@
 #include "toolkit/memory/memory_backend.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 namespace toolkit::memory {
 namespace {
@@ -13,7 +12,7 @@ std::uint32_t& RefusalThreshold() {
 
 void* CountedAllocate(std::uint32_t size) {
   if (size >= RefusalThreshold()) return nullptr;
-  void* block = std::malloc(size == 0 ? 1 : size);
+  void* block = RuntimeHeap().allocate(size);
   if (block != nullptr) {
     ++Counters().live;
     ++Counters().allocations;
@@ -23,7 +22,7 @@ void* CountedAllocate(std::uint32_t size) {
 
 void CountedRelease(void* block) {
   --Counters().live;
-  std::free(block);
+  RuntimeHeap().release(block);
 }
 
 int Clamp(int position, const std::string& text) {

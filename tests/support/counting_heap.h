@@ -1,16 +1,15 @@
 // A block heap for tests: counts the blocks it hands out and takes back, and refuses any block
-// above a limit, so tests can see leaks and the path of a refused allocation.
+// above a limit, so tests can see leaks, allocations that should not happen, and the path of a
+// refused allocation.
 #pragma once
 
 #include <cstdint>
-#include <cstdlib>
 
 #include "convert/block_heap.h"
 
 struct TestHeapCounts {
   int live = 0;
   int allocations = 0;
-  std::uint32_t refusedSize = 0;
   std::uint32_t limit = UINT32_MAX;
 };
 
@@ -20,24 +19,28 @@ inline void* AllocateCounted(std::uint32_t size) {
   if (size > testHeap.limit) return nullptr;
   ++testHeap.allocations;
   ++testHeap.live;
-  return std::malloc(size == 0 ? 1 : size);
+  return RuntimeHeap().allocate(size);
 }
 
 inline void ReleaseCounted(void* block) {
   --testHeap.live;
-  std::free(block);
+  RuntimeHeap().release(block);
+}
+
+// Counts cleared, blocks above the limit refused.
+inline BlockHeap CountingHeap(std::uint32_t limit = UINT32_MAX) {
+  testHeap = TestHeapCounts{};
+  testHeap.limit = limit;
+  return {AllocateCounted, ReleaseCounted};
 }
 
 // Installs the counting heap for one scope and puts the runtime's heap back afterwards.
 struct ScopedTestHeap {
   explicit ScopedTestHeap(std::uint32_t limit = UINT32_MAX) {
-    testHeap = TestHeapCounts{};
-    testHeap.limit = limit;
-    InstallBlockHeap({AllocateCounted, ReleaseCounted});
+    InstallBlockHeap(CountingHeap(limit));
   }
   ~ScopedTestHeap() {
-    InstallBlockHeap({[](std::uint32_t size) { return std::malloc(size == 0 ? 1 : size); },
-                      [](void* block) { std::free(block); }});
+    InstallBlockHeap(RuntimeHeap());
     InstallHeapFailureHandler(nullptr);
   }
   ScopedTestHeap(const ScopedTestHeap&) = delete;
