@@ -22,6 +22,8 @@ inline constexpr int kWindowBeingDestroyed = 2;
 // The control index a binding uses for the window itself.
 inline constexpr int kWindowItself = -1;
 
+// Positions and sizes are device-independent pixels, 96 to the inch; each backend scales them to
+// the screen's density.
 struct Rect {
   int left;
   int top;

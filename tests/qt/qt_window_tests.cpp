@@ -50,24 +50,39 @@ TEST_F(QtWindow, HasTitleBarMenuAndCloseButtonOnlyAndCannotBeResized) {
   EXPECT_EQ(window->windowTitle(), Utf8("云岚信用卡步步安分期"));
 }
 
-// The offscreen screen of this test is 1920 x 1080 and draws a frame of its own, so the client
-// area must come out smaller than the outer size.
+// The scale the offscreen screen of this run asks Qt for: 1 unless CALC_TEST_SCALE says.
+int ScreenScale() {
+  const int scale = qEnvironmentVariableIntValue("CALC_TEST_SCALE");
+  return scale > 0 ? scale : 1;
+}
+
+// The offscreen screen of this test is 1920 x 1080 device pixels and draws a frame of its own,
+// so the client area must come out smaller than the outer size. Placement and sizes are in
+// device-independent pixels, the screen's size too.
 TEST_F(QtWindow, OuterRectangleIsCentredOnThePrimaryScreen) {
-  EXPECT_EQ(backend.PrimaryScreenSize().width, 1920);
-  EXPECT_EQ(backend.PrimaryScreenSize().height, 1080);
+  const int scale = ScreenScale();
+  EXPECT_EQ(backend.PrimaryScreenSize().width, 1920 / scale);
+  EXPECT_EQ(backend.PrimaryScreenSize().height, 1080 / scale);
   QWidget* window = MainWindowWidget();
-  EXPECT_EQ(window->frameGeometry(), QRect(862, 389, 195, 302));
+  EXPECT_EQ(window->frameGeometry(),
+            QRect((1920 / scale - 195) / 2, (1080 / scale - 302) / 2, 195, 302));
   const QSize frame = window->frameGeometry().size() - window->size();
   EXPECT_GT(frame.width(), 0);
   EXPECT_EQ(window->size() + frame, QSize(195, 302));
 }
 
-TEST(QtPlacement, FollowsTheScreenTheToolkitIsGiven) {
-  CountingBackend backend(toolkit::NativeBackend());
-  backend.screen = toolkit::ScreenSize{1280, 1024};
-  ASSERT_TRUE(LoadMainWindow(backend));
-  EXPECT_EQ(MainWindowWidget()->frameGeometry(), QRect(542, 361, 195, 302));
-  UnloadMainWindow(backend);
+// A screen at twice the density gets the window at twice the device pixels (390 x 604 outer),
+// drawn at that resolution, with the texts as they are at scale 1.
+TEST_F(QtWindow, IsDrawnAtTheScreensScaleWithItsTexts) {
+  const int scale = ScreenScale();
+  QWidget* window = MainWindowWidget();
+  EXPECT_EQ(window->devicePixelRatio(), scale);
+  EXPECT_EQ(window->frameGeometry().size() * window->devicePixelRatio(), QSize(195, 302) * scale);
+  EXPECT_EQ(window->grab().size(), window->size() * scale) << "drawn in device pixels";
+  const auto& controls = MainWindow().controls;
+  for (std::size_t i = 0; i < controls.size(); ++i) {
+    EXPECT_EQ(backend.ControlText(static_cast<int>(i)), controls[i].text) << controls[i].name;
+  }
 }
 
 TEST_F(QtWindow, ControlsSitWhereTheDescriptionPutsThem) {

@@ -29,9 +29,6 @@ struct NativeWindow {
 
 void EnsureApplication() {
   if (QApplication::instance() != nullptr) return;
-  // Positions and sizes are pixels as they stand: no scaling by the screen's density.
-  if (!qEnvironmentVariableIsSet("QT_ENABLE_HIGHDPI_SCALING"))
-    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
   static int argc = 1;
   static char name[] = "instalment-calculator";
   static char* argv[] = {name, nullptr};
