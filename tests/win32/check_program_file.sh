@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# check_program_file.sh PROGRAM.exe OBJDUMP
+# check_program_file.sh PROGRAM.exe OBJDUMP VERSION
 #
 # The built Windows program as a file: a 32-bit (PE32, i386) GUI program in one file under
 # 1 MiB that imports nothing but Windows' own DLLs, with the icon group DEFAULT_ICON (48, 32 and
-# 16 pixels at 32 bits per pixel) and the manifest asking for the common controls 6.0.0.0.
+# 16 pixels at 32 bits per pixel), the manifest asking for the common controls 6.0.0.0, and a
+# version resource of the project's VERSION (major.minor.patch) in Chinese and in English.
 set -euo pipefail
 program=$1
 objdump=$2
+version=$3
 failures=0
 fail() {
   echo "FAILED: $*" >&2
@@ -51,6 +53,50 @@ tr -s ' \n\t' ' ' <"$scratch/manifest.xml" >"$scratch/manifest.flat"
 grep -q '<dependentAssembly> *<assemblyIdentity[^>]*name="Microsoft.Windows.Common-Controls"[^>]*version="6.0.0.0"' "$scratch/manifest.flat" ||
   grep -q '<dependentAssembly> *<assemblyIdentity[^>]*version="6.0.0.0"[^>]*name="Microsoft.Windows.Common-Controls"' "$scratch/manifest.flat" ||
   fail "the manifest does not ask for Microsoft.Windows.Common-Controls 6.0.0.0"
+
+# The version resource (type 16, id 1).
+wrestool -x --raw --type=16 --name=1 "$program" >"$scratch/version.bin" 2>/dev/null ||
+  fail "no version resource (type 16, id 1)"
+# Its strings as "BLOCK KEY=VALUE" lines. In the resource's UTF-16 each key follows the word 1
+# (a text entry) and ends with a zero, and its value follows after zeros of padding.
+version_strings() {
+  iconv -c -f UTF-16LE -t UTF-8 "$scratch/version.bin" | tr '\0' '\n' | LC_ALL=C awk '
+    /VarFileInfo$/ { exit }
+    /\001(080403a8|040904b0)$/ { block = substr($0, length($0) - 7); key = ""; next }
+    block != "" && key == "" && /\001[A-Za-z]+$/ { key = $0; sub(/.*\001/, "", key); next }
+    key != "" && $0 != "" { print block " " key "=" $0; key = "" }'
+}
+version_strings >"$scratch/version.txt"
+for block in 080403a8 040904b0; do
+  for key in CompanyName FileDescription FileVersion InternalName LegalCopyright OriginalFilename \
+    ProductName ProductVersion; do
+    grep -q "^$block $key=." "$scratch/version.txt" || fail "the version block $block has no $key"
+  done
+  for key in FileVersion ProductVersion; do
+    grep -qx "$block $key=$version" "$scratch/version.txt" ||
+      fail "the $key of the version block $block is not $version"
+  done
+  grep -qx "$block OriginalFilename=$(basename "$program")" "$scratch/version.txt" ||
+    fail "the OriginalFilename of the version block $block is not $(basename "$program")"
+done
+# The Chinese block's product name is the window's caption, which shows that its texts arrived
+# as Chinese characters and not as bytes of some code page.
+grep -qx "080403a8 ProductName=云岚信用卡步步安分期" "$scratch/version.txt" ||
+  fail "the Chinese version block's ProductName is not the window's caption"
+sed 's/^/version: /' "$scratch/version.txt"
+# The numbers Windows compares: the fixed file information after its signature 0xFEEF04BD, and
+# the translations 0804 (code page 936) and 0409 (Unicode, 1200).
+little_endian() {
+  local hex
+  hex=$(printf '%08x' "$1")
+  echo "${hex:6:2}${hex:4:2}${hex:2:2}${hex:0:2}"
+}
+IFS=. read -r major minor patch <<<"$version"
+numbers=$(little_endian $(((major << 16) | minor)))$(little_endian $((patch << 16)))
+hex=$(od -An -v -tx1 "$scratch/version.bin" | tr -d ' \n')
+[[ $hex == *bd04effe00000100$numbers$numbers* ]] ||
+  fail "the fixed file and product versions are not $version.0"
+[[ $hex == *0408a8030904b004* ]] || fail "the translations are not 0804/936 and 0409/1200"
 
 ((failures == 0)) || exit 1
 echo "the program file is as it should be"

@@ -1,0 +1,103 @@
+#!/usr/bin/env bash
+# check_deb.sh PACKAGE.deb
+#
+# The Debian package as a user gets it: it holds the program, its desktop entry, its icons, its
+# metainfo and its manual page; lintian, appstreamcli and desktop-file-validate find nothing to
+# object to; and, when run as root, it installs with apt-get, the installed program opens its
+# window on a private Xvfb and ends with exit code 0 on Esc, and the package is removed again.
+set -euo pipefail
+package=$(realpath "$1")
+name=instalment-calculator
+title="云岚信用卡步步安分期"
+failures=0
+fail() {
+  echo "FAILED: $*" >&2
+  failures=$((failures + 1))
+}
+
+scratch=$(mktemp -d)
+xvfb_pid="" program_pid="" installed=""
+cleanup() {
+  [[ -n $program_pid ]] && kill "$program_pid" 2>/dev/null || true
+  [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null || true
+  [[ -n $installed ]] && apt_get purge "$name" >/dev/null || true
+  rm -rf "$scratch"
+}
+trap cleanup EXIT
+
+apt_get() {
+  DEBIAN_FRONTEND=noninteractive apt-get -y -q -o DPkg::Lock::Timeout=300 "$@"
+}
+
+# What the package holds.
+dpkg-deb -x "$package" "$scratch/root"
+expected=(usr/bin/$name usr/share/applications/$name.desktop
+  usr/share/metainfo/$name.metainfo.xml usr/share/man/man1/$name.1.gz
+  usr/share/doc/$name/copyright usr/share/doc/$name/changelog.gz
+  usr/share/icons/hicolor/scalable/apps/$name.svg)
+for size in 16 32 48 64 128 256; do
+  expected+=("usr/share/icons/hicolor/${size}x${size}/apps/$name.png")
+done
+for file in "${expected[@]}"; do
+  [[ -f $scratch/root/$file ]] || fail "the package has no $file"
+done
+echo "Depends: $(dpkg-deb -f "$package" Depends)"
+echo "size: $(stat -c %s "$package") bytes, installed $(dpkg-deb -f "$package" Installed-Size) KiB"
+
+# Debian's checks. The metainfo's one warning is kept: its id, like the desktop entry's name, is
+# not a reverse domain name, since the project has no domain of its own to put there.
+lintian --fail-on error,warning --info "$package" 2>/dev/null || fail "lintian objects to the package"
+appstreamcli validate --no-net --override=cid-desktopapp-is-not-rdns=info \
+  "$scratch/root/usr/share/metainfo/$name.metainfo.xml" || fail "appstreamcli objects to the metainfo"
+desktop-file-validate "$scratch/root/usr/share/applications/$name.desktop" ||
+  fail "desktop-file-validate objects to the desktop entry"
+man --warnings -l "$scratch/root/usr/share/man/man1/$name.1.gz" 2>&1 >/dev/null | grep . &&
+  fail "man warns about the manual page"
+
+if ((EUID != 0)); then
+  echo "Not root: the package was not installed and started."
+else
+  echo "Installing $package"
+  installed=yes
+  apt_get install --no-install-recommends "$package" >"$scratch/apt.log" 2>&1 || {
+    cat "$scratch/apt.log" >&2
+    fail "apt-get cannot install the package"
+  }
+
+  Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$scratch/display" 2>/dev/null &
+  xvfb_pid=$!
+  for _ in $(seq 100); do [[ -s $scratch/display ]] && break; sleep 0.05; done
+  mkdir -m 700 "$scratch/runtime"
+  export XDG_RUNTIME_DIR=$scratch/runtime DISPLAY=":$(cat "$scratch/display")" QT_QPA_PLATFORM=xcb
+
+  "/usr/bin/$name" &
+  program_pid=$!
+  window=""
+  for _ in $(seq 200); do
+    window=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -n1) || true
+    [[ -n $window ]] && break
+    sleep 0.05
+  done
+  if [[ -z $window ]]; then
+    fail "the installed program's window did not appear"
+  else
+    xdotool windowfocus "$window" key Escape
+    for _ in $(seq 100); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.05; done
+    status=0
+    kill -0 "$program_pid" 2>/dev/null && fail "the installed program is still running after Esc"
+    wait "$program_pid" || status=$?
+    program_pid=""
+    ((status == 0)) || fail "the installed program ended with exit code $status after Esc"
+    echo "the installed program closed on Esc with exit code $status"
+  fi
+
+  apt_get purge "$name" >"$scratch/apt.log" 2>&1 || {
+    cat "$scratch/apt.log" >&2
+    fail "apt-get cannot remove the package"
+  }
+  installed=""
+  [[ -e /usr/bin/$name ]] && fail "/usr/bin/$name is still there after the package was removed"
+fi
+
+((failures == 0)) || exit 1
+echo "the Debian package is as it should be"

@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# run.sh [WINDOWS_BUILD]: makes both packages as the README says and checks them: the Debian
+# package from the release build (cpack --preset release), installed, started and removed again
+# when run as root; and the portable zip from a Windows build that is configured already
+# (default build/windows, as cmake --preset windows makes it).
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+jobs=${JOBS:-$(nproc)}
+windows_build=${1:-build/windows}
+
+project_version() {
+  sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$1/CMakeCache.txt"
+}
+
+echo "-- the Debian package"
+cmake --preset release -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DCALC_BUILD_TESTS=OFF \
+  -DCALC_BUILD_BENCHMARKS=OFF >/dev/null
+cmake --build --preset release -j "$jobs"
+cpack --preset release >/dev/null
+tests/package/check_deb.sh "build/release/instalment-calculator_$(project_version build/release)_amd64.deb"
+
+echo "-- the Windows zip"
+cmake --build "$windows_build" -j "$jobs" --target instalment-calculator
+(cd "$windows_build" && cpack >/dev/null)
+tests/package/check_zip.sh \
+  "$windows_build/instalment-calculator-$(project_version "$windows_build")-win32.zip" \
+  "$windows_build/ui/instalment-calculator.exe"
