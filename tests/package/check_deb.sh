@@ -18,9 +18,9 @@ fail() {
 scratch=$(mktemp -d)
 xvfb_pid="" program_pid="" installed=""
 cleanup() {
-  [[ -n $program_pid ]] && kill "$program_pid" 2>/dev/null || true
-  [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null || true
-  [[ -n $installed ]] && apt_get purge "$name" >/dev/null || true
+  if [[ -n $program_pid ]]; then kill "$program_pid" 2>/dev/null || true; fi
+  if [[ -n $xvfb_pid ]]; then kill "$xvfb_pid" 2>/dev/null || true; fi
+  if [[ -n $installed ]]; then apt_get purge "$name" >/dev/null || true; fi
   rm -rf "$scratch"
 }
 trap cleanup EXIT
@@ -31,10 +31,10 @@ apt_get() {
 
 # What the package holds.
 dpkg-deb -x "$package" "$scratch/root"
-expected=(usr/bin/$name usr/share/applications/$name.desktop
-  usr/share/metainfo/$name.metainfo.xml usr/share/man/man1/$name.1.gz
-  usr/share/doc/$name/copyright usr/share/doc/$name/changelog.gz
-  usr/share/icons/hicolor/scalable/apps/$name.svg)
+expected=("usr/bin/$name" "usr/share/applications/$name.desktop"
+  "usr/share/metainfo/$name.metainfo.xml" "usr/share/man/man1/$name.1.gz"
+  "usr/share/doc/$name/copyright" "usr/share/doc/$name/changelog.gz"
+  "usr/share/icons/hicolor/scalable/apps/$name.svg")
 for size in 16 32 48 64 128 256; do
   expected+=("usr/share/icons/hicolor/${size}x${size}/apps/$name.png")
 done
@@ -68,7 +68,8 @@ else
   xvfb_pid=$!
   for _ in $(seq 100); do [[ -s $scratch/display ]] && break; sleep 0.05; done
   mkdir -m 700 "$scratch/runtime"
-  export XDG_RUNTIME_DIR=$scratch/runtime DISPLAY=":$(cat "$scratch/display")" QT_QPA_PLATFORM=xcb
+  DISPLAY=":$(cat "$scratch/display")"
+  export XDG_RUNTIME_DIR=$scratch/runtime DISPLAY QT_QPA_PLATFORM=xcb
 
   "/usr/bin/$name" &
   program_pid=$!
