@@ -1,13 +1,16 @@
 // The control operations bound routines call. None of them raises an event itself; a text set on
 // an edit box is reported back by the backend and so waits until the running routine returns.
+#include "toolkit/control_operations.h"
+
 #include <cstring>
 #include <string>
 
 #include "toolkit/backend.h"
 #include "toolkit/error_texts.h"
 #include "toolkit/keyboard_order.h"
+#include "toolkit/memory_service.h"
+#include "toolkit/runtime_error.h"
 #include "toolkit/runtime_state.h"
-#include "toolkit/toolkit.h"
 
 namespace toolkit {
 namespace {

@@ -7,7 +7,6 @@
 #include "toolkit/error_texts.h"
 #include "toolkit/memory_service.h"
 #include "toolkit/runtime_error.h"
-#include "toolkit/toolkit.h"
 
 namespace toolkit {
 

@@ -1,6 +1,6 @@
-#include <cstdint>
+#include "toolkit/placement.h"
 
-#include "toolkit/toolkit.h"
+#include <cstdint>
 
 namespace toolkit {
 namespace {

@@ -3,12 +3,13 @@
 #include <string>
 
 #include "toolkit/backend.h"
+#include "toolkit/control_operations.h"
 #include "toolkit/error_texts.h"
 #include "toolkit/event_dispatch.h"
 #include "toolkit/keyboard_order.h"
 #include "toolkit/number_input.h"
+#include "toolkit/runtime_error.h"
 #include "toolkit/runtime_state.h"
-#include "toolkit/toolkit.h"
 
 namespace toolkit {
 namespace {

@@ -1,4 +1,6 @@
 // Start-up, the start window, the message loop and the end of the program.
+#include "toolkit/runtime.h"
+
 #include <span>
 
 #include "convert/block_heap.h"
@@ -7,8 +9,9 @@
 #include "toolkit/event_dispatch.h"
 #include "toolkit/keyboard_order.h"
 #include "toolkit/memory_service.h"
+#include "toolkit/placement.h"
+#include "toolkit/runtime_error.h"
 #include "toolkit/runtime_state.h"
-#include "toolkit/toolkit.h"
 #include "toolkit/window_table.h"
 
 namespace toolkit {

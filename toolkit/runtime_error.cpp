@@ -5,7 +5,6 @@
 #include "toolkit/backend.h"
 #include "toolkit/error_texts.h"
 #include "toolkit/runtime_state.h"
-#include "toolkit/toolkit.h"
 
 namespace toolkit {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "toolkit/backend.h"
-#include "toolkit/toolkit.h"
+#include "toolkit/runtime.h"
 #include "toolkit/window_description.h"
 
 namespace toolkit::detail {

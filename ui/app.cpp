@@ -1,7 +1,7 @@
 #include "ui/app.h"
 
 #include "calc/plan_state.h"
-#include "toolkit/toolkit.h"
+#include "toolkit/runtime.h"
 #include "ui/floating_point.h"
 #include "ui/main_window.h"
 #include "ui/toolkit_window_ops.h"

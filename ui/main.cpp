@@ -1,5 +1,5 @@
 #include "toolkit/native_backend.h"
-#include "toolkit/toolkit.h"
+#include "toolkit/runtime.h"
 #include "ui/app.h"
 
 // A plain main serves the Windows GUI subsystem too: MinGW's start-up calls it without a console.

@@ -1,6 +1,7 @@
 #include "ui/toolkit_window_ops.h"
 
-#include "toolkit/toolkit.h"
+#include "toolkit/control_operations.h"
+#include "toolkit/memory_service.h"
 
 namespace {
 

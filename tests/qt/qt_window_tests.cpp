@@ -15,8 +15,10 @@
 #include <string>
 
 #include "tests/qt/main_window_fixture.h"
+#include "toolkit/control_operations.h"
+#include "toolkit/memory_service.h"
 #include "toolkit/native_backend.h"
-#include "toolkit/toolkit.h"
+#include "toolkit/runtime.h"
 #include "ui/app.h"
 #include "ui/main_window.h"
 

@@ -3,8 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "tests/toolkit/test_window.h"
+#include "toolkit/control_operations.h"
 #include "toolkit/memory/memory_input.h"
-#include "toolkit/toolkit.h"
+#include "toolkit/runtime.h"
 
 namespace toolkit_tests {
 namespace {

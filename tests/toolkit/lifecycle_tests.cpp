@@ -6,9 +6,12 @@
 #include <string>
 
 #include "tests/toolkit/test_window.h"
+#include "toolkit/control_operations.h"
 #include "toolkit/memory/memory_backend.h"
 #include "toolkit/memory/memory_input.h"
-#include "toolkit/toolkit.h"
+#include "toolkit/memory_service.h"
+#include "toolkit/placement.h"
+#include "toolkit/runtime.h"
 
 namespace toolkit_tests {
 namespace {

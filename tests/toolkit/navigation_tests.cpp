@@ -6,8 +6,8 @@
 
 #include "tests/toolkit/test_window.h"
 #include "toolkit/backend.h"
+#include "toolkit/control_operations.h"
 #include "toolkit/memory/memory_input.h"
-#include "toolkit/toolkit.h"
 
 namespace toolkit_tests {
 namespace {

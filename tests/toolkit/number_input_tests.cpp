@@ -8,7 +8,6 @@
 #include "tests/toolkit/test_window.h"
 #include "toolkit/memory/memory_input.h"
 #include "toolkit/number_input.h"
-#include "toolkit/toolkit.h"
 
 namespace toolkit_tests {
 namespace {

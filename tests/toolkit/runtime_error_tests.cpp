@@ -7,11 +7,13 @@
 #include <string_view>
 
 #include "tests/toolkit/test_window.h"
+#include "toolkit/control_operations.h"
 #include "toolkit/error_texts.h"
 #include "toolkit/memory/memory_backend.h"
 #include "toolkit/memory/memory_input.h"
+#include "toolkit/memory_service.h"
+#include "toolkit/runtime.h"
 #include "toolkit/runtime_error.h"
-#include "toolkit/toolkit.h"
 
 namespace toolkit_tests {
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "toolkit/toolkit.h"
+#include "toolkit/runtime.h"
 
 namespace toolkit_tests {
 namespace {

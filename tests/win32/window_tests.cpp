@@ -8,7 +8,8 @@
 
 #include "tests/win32/message_pump.h"
 #include "tests/win32/program_session.h"
-#include "toolkit/toolkit.h"
+#include "toolkit/memory_service.h"
+#include "toolkit/placement.h"
 #include "toolkit/win32/windows_api.h"
 #include "ui/main_window.h"
 #include "ui/window_ops.h"

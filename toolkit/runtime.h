@@ -1,12 +1,11 @@
-// The window toolkit the program runs on: start-up, the start window, the message loop, the
-// control operations the application calls, the text heap and the runtime error.
+// The toolkit's life cycle as the program drives it: start-up, the start window, the message
+// loop and the end routine.
 //
 // One GUI thread. Bound routines run one at a time from inside RunMessageLoop and never nest; an
 // event reported while a routine runs waits until it returns. Once a runtime error is raised no
 // bound routine runs again and the process ends with exit code -1.
 #pragma once
 
-#include <cstdint>
 #include <span>
 
 #include "toolkit/window_description.h"
@@ -30,21 +29,5 @@ void LoadStartWindow(int window);
 void RunMessageLoop();
 // Runs the end routine; the entry routine's caller does this once the loop has returned.
 void RunEndRoutine();
-
-// Control operations. A text handed out is a block from AllocateMemory owned by the caller, null
-// for the empty text; a text handed in is copied, null counting as empty.
-char* ReadControlText(ControlRef control);
-std::int32_t IsControlChecked(ControlRef control);
-void SetControlText(ControlRef control, const char* text);
-
-void* AllocateMemory(std::uint32_t size);  // never null: failure is the runtime error
-void ReleaseMemory(void* block);           // null is ignored
-
-// Shows "运行时出错!" with the code and message as the error box, then ends the process with
-// exit code -1 without the end routine. message is CP936.
-[[noreturn]] void RaiseRuntimeError(std::int32_t code, const char* message);
-
-// Placement of a window of the given outer size on a screen: centred, integer division toward 0.
-Rect CentredOn(int screenWidth, int screenHeight, int width, int height);
 
 }  // namespace toolkit
