@@ -2,7 +2,7 @@
 // reports to the toolkit, and what the toolkit drops never reaches the control.
 #include "toolkit/backend.h"
 #include "toolkit/win32/control_ids.h"
-#include "toolkit/win32/main_window.h"
+#include "toolkit/win32/native_window.h"
 
 namespace toolkit::win32 {
 namespace {
@@ -62,17 +62,17 @@ char32_t Decode(const char* bytes, int count) {
 
 }  // namespace
 
-LRESULT CALLBACK MainWindow::ControlProcedure(HWND handle, UINT message, WPARAM wParam,
-                                              LPARAM lParam) {
-  auto* self = reinterpret_cast<MainWindow*>(GetWindowLongPtrA(handle, GWLP_USERDATA));
+LRESULT CALLBACK NativeWindow::ControlProcedure(HWND handle, UINT message, WPARAM wParam,
+                                                LPARAM lParam) {
+  auto* self = reinterpret_cast<NativeWindow*>(GetWindowLongPtrA(handle, GWLP_USERDATA));
   const int control = ControlIndex(GetDlgCtrlID(handle));
   if (self == nullptr || control < 0 || control >= static_cast<int>(self->controls_.size()))
     return DefWindowProcA(handle, message, wParam, lParam);
   return self->HandleControlMessage(handle, control, message, wParam, lParam);
 }
 
-LRESULT MainWindow::HandleControlMessage(HWND handle, int control, UINT message, WPARAM wParam,
-                                         LPARAM lParam) {
+LRESULT NativeWindow::HandleControlMessage(HWND handle, int control, UINT message, WPARAM wParam,
+                                           LPARAM lParam) {
   switch (message) {
     case WM_KEYDOWN:
       if (OnKeyDown(control, wParam)) return 0;
@@ -99,12 +99,12 @@ LRESULT MainWindow::HandleControlMessage(HWND handle, int control, UINT message,
   return PassOn(handle, control, message, wParam, lParam);
 }
 
-LRESULT MainWindow::PassOn(HWND handle, int control, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT NativeWindow::PassOn(HWND handle, int control, UINT message, WPARAM wParam, LPARAM lParam) {
   const WNDPROC original = controls_[static_cast<std::size_t>(control)].original;
   return CallWindowProcA(original, handle, message, wParam, lParam);
 }
 
-bool MainWindow::OnKeyDown(int control, WPARAM key) {
+bool NativeWindow::OnKeyDown(int control, WPARAM key) {
   const Key reported = KeyOf(key);
   if (quiet_ || reported == Key::kOther) return false;
   // The toolkit may close the window from here: only members that outlive it are touched.
@@ -113,7 +113,7 @@ bool MainWindow::OnKeyDown(int control, WPARAM key) {
   return handled;
 }
 
-LRESULT MainWindow::OnCharacter(HWND handle, int control, WPARAM wParam, LPARAM lParam) {
+LRESULT NativeWindow::OnCharacter(HWND handle, int control, WPARAM wParam, LPARAM lParam) {
   const auto byte = static_cast<unsigned char>(wParam);
   if (swallowCharacter_ != 0) {
     const bool swallowed = byte == static_cast<unsigned char>(swallowCharacter_);
@@ -141,7 +141,7 @@ LRESULT MainWindow::OnCharacter(HWND handle, int control, WPARAM wParam, LPARAM 
 }
 
 // An input method's character: in an ANSI window the lead byte, if any, in the high byte.
-LRESULT MainWindow::OnImeCharacter(HWND handle, int control, WPARAM wParam, LPARAM lParam) {
+LRESULT NativeWindow::OnImeCharacter(HWND handle, int control, WPARAM wParam, LPARAM lParam) {
   if (quiet_ || controls_[static_cast<std::size_t>(control)].kind != ControlKind::kEditBox)
     return PassOn(handle, control, WM_IME_CHAR, wParam, lParam);
   const char bytes[2] = {static_cast<char>((wParam >> 8) & 0xFF), static_cast<char>(wParam & 0xFF)};
@@ -150,7 +150,7 @@ LRESULT MainWindow::OnImeCharacter(HWND handle, int control, WPARAM wParam, LPAR
   return PassOn(handle, control, WM_IME_CHAR, wParam, lParam);
 }
 
-void MainWindow::OnKillFocus(int control) {
+void NativeWindow::OnKillFocus(int control) {
   if (quiet_ || controls_[static_cast<std::size_t>(control)].kind != ControlKind::kEditBox) return;
   ReportFocusLost(control);
 }

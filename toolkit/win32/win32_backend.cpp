@@ -2,7 +2,7 @@
 #include "toolkit/win32/win32_backend.h"
 
 #include "toolkit/native_backend.h"
-#include "toolkit/win32/main_window.h"
+#include "toolkit/win32/native_window.h"
 
 namespace toolkit {
 
@@ -19,7 +19,7 @@ Win32Backend::Win32Backend() = default;
 Win32Backend::~Win32Backend() = default;
 
 bool Win32Backend::CreateWindow(const WindowDescription& window, int left, int top) {
-  window_ = std::make_unique<MainWindow>(window, left, top);
+  window_ = std::make_unique<NativeWindow>(window, left, top);
   return window_->IsCreated();
 }
 

@@ -31,7 +31,7 @@
 
 namespace toolkit::win32 {
 
-class MainWindow;
+class NativeWindow;
 
 class Win32Backend final : public Backend {
  public:
@@ -66,7 +66,7 @@ class Win32Backend final : public Backend {
  private:
   // Kept after the native window is destroyed until the next CreateWindow, since the close may
   // be requested from inside one of its own window procedures.
-  std::unique_ptr<MainWindow> window_;
+  std::unique_ptr<NativeWindow> window_;
 };
 
 }  // namespace toolkit::win32

@@ -1,23 +1,23 @@
 // The top-level window's procedure: each message Windows sends it becomes at most one report to
 // the toolkit.
 #include "toolkit/backend.h"
-#include "toolkit/win32/main_window.h"
+#include "toolkit/win32/native_window.h"
 
 namespace toolkit::win32 {
 
-LRESULT CALLBACK MainWindow::WindowProcedure(HWND window, UINT message, WPARAM wParam,
-                                             LPARAM lParam) {
+LRESULT CALLBACK NativeWindow::WindowProcedure(HWND window, UINT message, WPARAM wParam,
+                                               LPARAM lParam) {
   if (message == WM_NCCREATE) {
     const auto* create = reinterpret_cast<const CREATESTRUCTA*>(lParam);
     SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
   }
-  auto* self = reinterpret_cast<MainWindow*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+  auto* self = reinterpret_cast<NativeWindow*>(GetWindowLongPtrA(window, GWLP_USERDATA));
   if (self == nullptr) return DefWindowProcA(window, message, wParam, lParam);
   if (message == WM_NCDESTROY) SetWindowLongPtrA(window, GWLP_USERDATA, 0);
   return self->HandleMessage(window, message, wParam, lParam);
 }
 
-LRESULT MainWindow::HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT NativeWindow::HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_COMMAND:
       OnCommand(ControlAt(reinterpret_cast<HWND>(lParam)), HIWORD(wParam));
@@ -43,7 +43,7 @@ LRESULT MainWindow::HandleMessage(HWND window, UINT message, WPARAM wParam, LPAR
   return DefWindowProcA(window, message, wParam, lParam);
 }
 
-void MainWindow::OnCommand(int control, int code) {
+void NativeWindow::OnCommand(int control, int code) {
   if (quiet_ || control == kNoControl) return;
   const ControlKind kind = controls_[static_cast<std::size_t>(control)].kind;
   if (kind == ControlKind::kEditBox && code == EN_CHANGE && !settingText_) {
@@ -56,7 +56,7 @@ void MainWindow::OnCommand(int control, int code) {
   }
 }
 
-LRESULT MainWindow::OnControlColour(HDC dc, bool editBox) {
+LRESULT NativeWindow::OnControlColour(HDC dc, bool editBox) {
   SetTextColor(dc, RGB(0, 0, 0));
   if (editBox) {
     SetBkColor(dc, RGB(255, 255, 255));
@@ -68,12 +68,12 @@ LRESULT MainWindow::OnControlColour(HDC dc, bool editBox) {
 }
 
 // The toolkit destroys the window itself; DefWindowProc would destroy it here.
-void MainWindow::OnClose() {
+void NativeWindow::OnClose() {
   if (!quiet_) ReportCloseRequest();
 }
 
 // The toolkit places the focus; DefWindowProc would give it to the window itself.
-void MainWindow::OnActivate(WPARAM state) {
+void NativeWindow::OnActivate(WPARAM state) {
   if (quiet_) return;
   if (LOWORD(state) == WA_INACTIVE) {
     ReportDeactivated();

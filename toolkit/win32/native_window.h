@@ -18,14 +18,14 @@ struct NativeControl {
   WNDPROC original;  // the class's own procedure, which the subclass hands messages on to
 };
 
-class MainWindow {
+class NativeWindow {
  public:
   // Creates the window hidden, with every control in its initial state; IsCreated() tells
   // whether Windows gave it.
-  MainWindow(const WindowDescription& description, int left, int top);
-  ~MainWindow();
-  MainWindow(const MainWindow&) = delete;
-  MainWindow& operator=(const MainWindow&) = delete;
+  NativeWindow(const WindowDescription& description, int left, int top);
+  ~NativeWindow();
+  NativeWindow(const NativeWindow&) = delete;
+  NativeWindow& operator=(const NativeWindow&) = delete;
 
   bool IsCreated() const { return window_ != nullptr; }
   HWND Handle() const { return window_; }

@@ -5,7 +5,7 @@
 #include "toolkit/backend.h"
 #include "toolkit/win32/control_ids.h"
 #include "toolkit/win32/control_styles.h"
-#include "toolkit/win32/main_window.h"
+#include "toolkit/win32/native_window.h"
 
 namespace toolkit::win32 {
 namespace {
@@ -51,7 +51,7 @@ bool StartsGroup(const WindowDescription& description, std::size_t index) {
 
 }  // namespace
 
-MainWindow::MainWindow(const WindowDescription& description, int left, int top) {
+NativeWindow::NativeWindow(const WindowDescription& description, int left, int top) {
   quiet_ = true;  // building the window raises nothing
   if (!RegisterWindowClass(WindowProcedure)) return;
   window_ = CreateWindowExA(0, kWindowClass, description.caption, kWindowStyle, left, top,
@@ -65,14 +65,14 @@ MainWindow::MainWindow(const WindowDescription& description, int left, int top) 
   quiet_ = window_ == nullptr;
 }
 
-MainWindow::~MainWindow() {
+NativeWindow::~NativeWindow() {
   if (window_ != nullptr) Destroy();
   for (HFONT font : fonts_) DeleteObject(font);
   if (bigIcon_ != nullptr) DestroyIcon(bigIcon_);
   if (smallIcon_ != nullptr) DestroyIcon(smallIcon_);
 }
 
-void MainWindow::EnsureOuterSize(int left, int top, int width, int height) {
+void NativeWindow::EnsureOuterSize(int left, int top, int width, int height) {
   RECT outer{};
   GetWindowRect(window_, &outer);
   if (outer.left == left && outer.top == top && outer.right - outer.left == width &&
@@ -81,7 +81,7 @@ void MainWindow::EnsureOuterSize(int left, int top, int width, int height) {
   SetWindowPos(window_, nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void MainWindow::SetIcons(const char* resource) {
+void NativeWindow::SetIcons(const char* resource) {
   bigIcon_ = LoadProgramIcon(resource, 32);
   smallIcon_ = LoadProgramIcon(resource, 16);
   if (bigIcon_ != nullptr)
@@ -90,7 +90,7 @@ void MainWindow::SetIcons(const char* resource) {
     SendMessageA(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon_));
 }
 
-void MainWindow::CreateControls(const WindowDescription& description) {
+void NativeWindow::CreateControls(const WindowDescription& description) {
   const auto defaultFont = reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT));
   for (std::size_t i = 0; i < description.controls.size(); ++i) {
     const ControlDescription& control = description.controls[i];
@@ -114,37 +114,37 @@ void MainWindow::CreateControls(const WindowDescription& description) {
       SendMessageA(handle, BM_SETCHECK, BST_CHECKED, 0);
     SetWindowLongPtrA(handle, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     const auto original = reinterpret_cast<WNDPROC>(SetWindowLongPtrA(
-        handle, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&MainWindow::ControlProcedure)));
+        handle, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&NativeWindow::ControlProcedure)));
     controls_.push_back({handle, control.kind, original});
   }
 }
 
-HWND MainWindow::ControlHandle(int control) const {
+HWND NativeWindow::ControlHandle(int control) const {
   if (window_ == nullptr || control < 0 || control >= static_cast<int>(controls_.size()))
     return nullptr;
   return controls_[static_cast<std::size_t>(control)].handle;
 }
 
-int MainWindow::ControlAt(HWND handle) const {
+int NativeWindow::ControlAt(HWND handle) const {
   if (handle == nullptr || window_ == nullptr) return kNoControl;
   const int control = ControlIndex(GetDlgCtrlID(handle));
   return ControlHandle(control) == handle ? control : kNoControl;
 }
 
-void MainWindow::Show() {
+void NativeWindow::Show() {
   if (window_ == nullptr) return;
   ShowWindow(window_, SW_SHOWNORMAL);
   UpdateWindow(window_);
 }
 
-void MainWindow::Destroy() {
+void NativeWindow::Destroy() {
   quiet_ = true;
   HWND window = window_;
   window_ = nullptr;
   DestroyWindow(window);
 }
 
-void MainWindow::SetText(int control, std::string_view text) {
+void NativeWindow::SetText(int control, std::string_view text) {
   HWND handle = ControlHandle(control);
   if (handle == nullptr) return;
   const std::string copy(text);
@@ -155,7 +155,7 @@ void MainWindow::SetText(int control, std::string_view text) {
   if (editBox && !quiet_) ReportContentChanged(control);
 }
 
-void MainWindow::Focus(int control) {
+void NativeWindow::Focus(int control) {
   HWND handle = ControlHandle(control);
   if (handle == nullptr) return;
   SetFocus(handle);
