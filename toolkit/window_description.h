@@ -58,6 +58,7 @@ struct ControlDescription {
   FontRequest font = {};                 // a null face: the default GUI font
   bool numberInput = false;              // edit boxes: keyboard filter and tidy-up at focus loss
   const char* accessibleName = nullptr;  // UTF-8, for screen readers; null: the control's text
+  int labelFor = -1;  // labels: the index of the control whose purpose the text names, or -1
 };
 
 using BoundRoutine = void (*)();

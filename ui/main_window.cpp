@@ -1,6 +1,7 @@
 #include "ui/main_window.h"
 
 #include "ui/events.h"
+#include "ui/window_ops.h"
 
 namespace {
 
@@ -24,8 +25,14 @@ constexpr ControlDescription EditBox(const char* name, toolkit::Rect rect,
           .accessibleName = accessibleName};
 }
 
-constexpr ControlDescription FixedLabel(const char* name, toolkit::Rect rect, const char* text) {
-  return {.kind = ControlKind::kLabel, .name = name, .rect = rect, .text = text};
+// A screen reader reads the text as part of what the named box is for.
+constexpr ControlDescription FixedLabel(const char* name, toolkit::Rect rect, const char* text,
+                                        Control names) {
+  return {.kind = ControlKind::kLabel,
+          .name = name,
+          .rect = rect,
+          .text = text,
+          .labelFor = static_cast<int>(names)};
 }
 
 // The summary labels are set to centre vertically, but a word-wrapped text always starts at
@@ -56,15 +63,16 @@ constexpr ControlDescription RadioBox(const char* name, toolkit::Rect rect, cons
 // client area; only their visible parts show.
 constexpr ControlDescription kControls[] = {
     EditBox("编辑框1", {8, 8, 152, 24}, "透支金额，单位为元"),
-    FixedLabel("标签1", {168, 8, 40, 32}, "\xD4\xAA"),           // 元
-    RadioBox("单选框1", {8, 40, 64, 24}, "12\xC6\xDA", false),   // 12期
-    RadioBox("单选框2", {72, 40, 64, 24}, "18\xC6\xDA", false),  // 18期
-    RadioBox("单选框3", {136, 40, 64, 24}, "24\xC6\xDA", true),  // 24期
+    FixedLabel("标签1", {168, 8, 40, 32}, "\xD4\xAA", Control::编辑框1),  // 元
+    RadioBox("单选框1", {8, 40, 64, 24}, "12\xC6\xDA", false),            // 12期
+    RadioBox("单选框2", {72, 40, 64, 24}, "18\xC6\xDA", false),           // 18期
+    RadioBox("单选框3", {136, 40, 64, 24}, "24\xC6\xDA", true),           // 24期
     SummaryLabel("标签2", {6, 64, 176, 104},
                  "\xC7\xEB\xCA\xE4\xC8\xEB\xCD\xB8\xD6\xA7\xBD\xF0\xB6\xEE"),  // 请输入透支金额
-    FixedLabel("标签3", {8, 172, 40, 32}, "\xD2\xD1\xB3\xA5\xBB\xB9:"),        // 已偿还:
+    FixedLabel("标签3", {8, 172, 40, 32},
+               "\xD2\xD1\xB3\xA5\xBB\xB9:", Control::编辑框2),  // 已偿还:
     EditBox("编辑框2", {56, 176, 104, 24}, "已偿还的期数"),
-    FixedLabel("标签4", {168, 172, 40, 32}, "\xC6\xDA"),  // 期
+    FixedLabel("标签4", {168, 172, 40, 32}, "\xC6\xDA", Control::编辑框2),  // 期
     SummaryLabel("标签5", {6, 208, 176, 56}, ""),
 };
 

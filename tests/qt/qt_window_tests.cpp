@@ -15,6 +15,8 @@
 #include <string>
 
 #include "tests/qt/main_window_fixture.h"
+#include "tests/qt/qt_driver.h"
+#include "tests/scenarios/expected_texts.h"
 #include "toolkit/control_operations.h"
 #include "toolkit/memory_service.h"
 #include "toolkit/native_backend.h"
@@ -166,6 +168,71 @@ TEST_F(QtWindow, ScreenReadersHearWhatEachControlHolds) {
   EXPECT_EQ(nameOf(Control::标签3), Utf8("已偿还:"));
   EXPECT_EQ(nameOf(Control::标签2), Utf8("请输入透支金额"));
   EXPECT_EQ(nameOf(Control::单选框1), Utf8("12期"));
+}
+
+QAccessibleInterface* AccessibleOf(Control control) {
+  return QAccessible::queryAccessibleInterface(ControlWidget(control));
+}
+
+constexpr Control kTermBoxes[] = {Control::单选框1, Control::单选框2, Control::单选框3};
+
+TEST_F(QtWindow, ScreenReadersSeeTheTermBoxesAsCheckableRadioButtons) {
+  for (const Control box : kTermBoxes) {
+    QAccessibleInterface* accessible = AccessibleOf(box);
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->role(), QAccessible::RadioButton) << static_cast<int>(box);
+    EXPECT_TRUE(accessible->state().checkable);
+    EXPECT_EQ(accessible->state().checked, box == Control::单选框3);
+  }
+  EXPECT_EQ(AccessibleOf(Control::单选框2)->text(QAccessible::Name), Utf8("18期"));
+}
+
+// Whatever a screen reader calls its action, a term box takes it as a click: the group keeps one
+// box checked, the clicked event recomputes the plan, and on the checked box nothing changes
+// but the recalculation. The focus action only moves the focus.
+TEST_F(QtWindow, EveryAccessibleActionOnATermBoxIsAClick) {
+  QtDriver driver(backend);
+  QTest::keyClicks(ControlWidget(Control::编辑框1), "100");
+  int& recalcs = backend.textsSet[static_cast<std::size_t>(Control::标签2)];
+  for (const Control box : {Control::单选框1, Control::单选框3}) {
+    const QStringList actions = AccessibleOf(box)->actionInterface()->actionNames();
+    EXPECT_TRUE(actions.contains(QAccessibleActionInterface::pressAction()));
+    EXPECT_TRUE(actions.contains(QAccessibleActionInterface::toggleAction()));
+    for (const QString& action : actions) {
+      SCOPED_TRACE(action.toStdString() + " on " + std::to_string(static_cast<int>(box)));
+      driver.Click(Control::单选框3);
+      const int before = recalcs;
+      AccessibleOf(box)->actionInterface()->doAction(action);
+      const bool focusOnly = action == QAccessibleActionInterface::setFocusAction();
+      const Control checked = focusOnly ? Control::单选框3 : box;
+      for (const Control other : kTermBoxes)
+        EXPECT_EQ(driver.Checked(other), other == checked) << static_cast<int>(other);
+      EXPECT_EQ(recalcs - before, focusOnly ? 0 : 1);
+      EXPECT_EQ(driver.Text(Control::标签2), checked == Control::单选框1
+                                                 ? scenarios::texts::kAmount100Term12
+                                                 : scenarios::texts::kAmount100Term24);
+      EXPECT_TRUE(AccessibleOf(checked)->state().checked);
+      if (focusOnly) {
+        EXPECT_EQ(QApplication::focusWidget(), ControlWidget(box));
+      }
+    }
+  }
+}
+
+TEST_F(QtWindow, ScreenReadersNameTheWindowByItsCaptionAndTheBoxesByTheirFixedTexts) {
+  QAccessibleInterface* window = QAccessible::queryAccessibleInterface(MainWindowWidget());
+  EXPECT_EQ(window->text(QAccessible::Name), Utf8("云岚信用卡步步安分期"));
+  auto labelsOf = [](Control box) {
+    QStringList names;
+    for (const auto& [label, relation] : AccessibleOf(box)->relations(QAccessible::Label))
+      names << label->text(QAccessible::Name);
+    return names;
+  };
+  EXPECT_EQ(labelsOf(Control::编辑框1), QStringList{Utf8("元")});
+  EXPECT_EQ(labelsOf(Control::编辑框2), QStringList({Utf8("已偿还:"), Utf8("期")}));
+  const auto labelled = AccessibleOf(Control::标签1)->relations(QAccessible::Labelled);
+  ASSERT_EQ(labelled.size(), 1);
+  EXPECT_EQ(labelled.first().first->object(), ControlWidget(Control::编辑框1));
 }
 
 TEST_F(QtWindow, ShowsTheProgramIconInThreeSizes) {

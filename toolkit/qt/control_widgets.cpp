@@ -3,15 +3,14 @@
 #include <qdrawutil.h>
 #include <QApplication>
 #include <QFile>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
-#include <QRadioButton>
 #include <QStringList>
 #include <limits>
 
 #include "toolkit/qt/cp936_text.h"
+#include "toolkit/qt/radio_box.h"
 
 namespace toolkit::qt {
 namespace {
@@ -31,31 +30,6 @@ class EditBox final : public QLineEdit {
     QLineEdit::paintEvent(event);
     QPainter painter(this);
     qDrawWinPanel(&painter, rect(), palette(), true);
-  }
-};
-
-// An automatic radio button: a click checks it (never clears it), anywhere within its rectangle
-// as native buttons take clicks. Clearing the other boxes of the group is the toolkit's, and so
-// is moving among them: an arrow key the toolkit left (one pressed with a modifier) goes to the
-// window untouched, where Qt's button would move the focus to the next control.
-class RadioBox final : public QRadioButton {
- public:
-  using QRadioButton::QRadioButton;
-
- protected:
-  void nextCheckState() override { setChecked(true); }
-  bool hitButton(const QPoint& position) const override { return rect().contains(position); }
-  void keyPressEvent(QKeyEvent* event) override {
-    if (IsArrow(event->key())) {
-      event->ignore();
-      return;
-    }
-    QRadioButton::keyPressEvent(event);
-  }
-
- private:
-  static bool IsArrow(int key) {
-    return key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
   }
 };
 
@@ -107,6 +81,7 @@ QWidget* CreateLabel(const ControlDescription& control, QWidget* window) {
 }
 
 QWidget* CreateRadioBox(const ControlDescription& control, QWidget* window) {
+  InstallRadioBoxAccessibility();
   auto* radio = new RadioBox(TextOf(control.text), window);
   // The group is the toolkit's: Qt must neither clear the others nor move among them itself.
   radio->setAutoExclusive(false);
@@ -123,6 +98,7 @@ QWidget* CreateTopLevel(const WindowDescription& window) {
                                           Qt::MSWindowsFixedSizeDialogHint);
   widget->setObjectName(QString::fromUtf8(window.name));
   widget->setWindowTitle(TextOf(window.caption));
+  widget->setAccessibleName(widget->windowTitle());
   widget->setFixedSize(window.width, window.height);
   widget->setWindowIcon(ProgramIcon(window.iconResource));
   UseButtonFace(widget);
@@ -151,6 +127,10 @@ QWidget* CreateControl(const ControlDescription& control, QWidget* window) {
   if (control.accessibleName != nullptr)
     widget->setAccessibleName(QString::fromUtf8(control.accessibleName));
   return widget;
+}
+
+void RelateLabel(QWidget* label, QWidget* named) {
+  if (auto* text = qobject_cast<QLabel*>(label)) text->setBuddy(named);
 }
 
 QFont FontFor(const FontRequest& request) {

@@ -18,6 +18,9 @@ QWidget* CreateTopLevel(const WindowDescription& window);
 // The control as a child of the window, in its initial state, at its place.
 QWidget* CreateControl(const ControlDescription& control, QWidget* window);
 
+// Tells assistive technology that the label's text says what the named control is for.
+void RelateLabel(QWidget* label, QWidget* named);
+
 // The font a request names: its face first, then fallbacks that draw Chinese; a request without
 // a face is the default GUI font.
 QFont FontFor(const FontRequest& request);

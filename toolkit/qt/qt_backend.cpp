@@ -61,6 +61,11 @@ bool QtBackend::CreateWindow(const WindowDescription& window, int left, int top)
   created->widget = CreateTopLevel(window);
   for (const ControlDescription& control : window.controls)
     created->controls.push_back(CreateControl(control, created->widget));
+  for (std::size_t i = 0; i < window.controls.size(); ++i) {
+    const int named = window.controls[i].labelFor;
+    if (named >= 0 && named < static_cast<int>(window.controls.size()))
+      RelateLabel(created->controls[i], created->controls[static_cast<std::size_t>(named)]);
+  }
   QWidget* previous = nullptr;
   for (std::size_t i = 0; i < window.controls.size(); ++i) {
     if (!window.controls[i].inKeyboardOrder) continue;

@@ -11,7 +11,9 @@
 //       description asks, else one line vertically centred; button-face ground
 //   [x] radio boxes: QRadioButton, checked by a click, never grouped or moved among by Qt
 //   [x] fonts: the requested face at its pixel height with Chinese fallbacks; default GUI font
-//   [x] accessible names from the description; labels are read by their text
+//   [x] accessible names from the description; labels are read by their text, the window by
+//       its caption; the fixed texts are the labels (buddies) of the boxes they name; radio
+//       boxes are radio buttons to assistive technology, and each of their actions is a click
 //   [x] CP936 at the edge (cp936_text.h), "?" for a character without a CP936 form
 //   [x] reports: typed characters, keys, content changed, clicked, focus lost, close request,
 //       activation (event_translator.h)
