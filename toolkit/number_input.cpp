@@ -18,6 +18,12 @@ bool ReadsBackAs(const std::string& text, float value) {
   return ReadAsNumber(text) == value;
 }
 
+// A count box reads the same text as a 32-bit integer: digits beyond the single-precision
+// value's, and the exponent of a general form, matter there.
+bool ReadsAsSameInteger(const std::string& tidy, const std::string& current) {
+  return TextToInteger(tidy.c_str()) == TextToInteger(current.c_str());
+}
+
 std::string SixDigitForm(float value) {
   char* block = FloatToText(value);
   std::string text = block == nullptr ? "" : block;
@@ -51,8 +57,9 @@ std::string TidyNumberText(std::string_view text) {
   const std::string current(text);
   const float value = ReadAsNumber(current);
   if (!std::isfinite(value)) return current;
-  const std::string tidy = FaithfulText(value);
-  return tidy == "0" ? std::string() : tidy;
+  std::string tidy = FaithfulText(value);
+  if (tidy == "0") tidy.clear();
+  return ReadsAsSameInteger(tidy, current) ? tidy : current;
 }
 
 }  // namespace toolkit

@@ -1,11 +1,13 @@
 // The number input setting of an edit box: which typed characters it takes, and how it tidies
 // its text when it loses the focus.
 //
-// The tidy-up never changes the amount the box stands for: the new text reads back (as the
-// calculation reads it, full-width forms included) as exactly the single-precision value the old
-// text read as. It is the six-digit general form when that suffices, else the shortest general
-// form of 7 to 9 significant digits that does; 0 becomes the empty text, and a text that reads as
-// an infinity, which no text reads back as, stays as it is.
+// The tidy-up never changes what the box stands for, however the program reads it: the new text
+// reads back (as the calculation reads it, full-width forms included) as exactly the
+// single-precision value the old text read as, and as the same 32-bit integer. It is the
+// six-digit general form when that suffices for the value, else the shortest general form of 7
+// to 9 significant digits that does; 0 becomes the empty text. A text whose integer that form
+// would change (4294967301, which would become 4.2949673e+009, or 10000000, 1e+007), and a text
+// that reads as an infinity, which no text reads back as, stay as they are.
 #pragma once
 
 #include <string>

@@ -1,4 +1,5 @@
 // The window's behaviour, as the user meets it, written once as data for every backend.
+#include <array>
 #include <span>
 
 #include "tests/scenarios/expected_texts.h"
@@ -112,8 +113,9 @@ constexpr Step kLeaveKeepsMillions[] = {
     Type("1234567"), Recalcs(7), Leave(), Text(C::编辑框1, "1234567"), Recalcs(0),
 };
 
-constexpr Step kLeaveNearestSingle[] = {
-    Type("16777217"), Recalcs(8), Leave(), Text(C::编辑框1, "16777216"), Recalcs(1),
+// 16777216, the nearest single-precision value, reads as another integer.
+constexpr Step kLeaveKeepsBeyondSingle[] = {
+    Type("16777217"), Recalcs(8), Leave(), Text(C::编辑框1, "16777217"), Recalcs(0),
 };
 
 constexpr Step kPastedFullWidth[] = {
@@ -243,6 +245,22 @@ constexpr Step kRepaidTidy[] = {
     Type("3.0"),      RemainingSets(3), Leave(),           Text(C::编辑框2, "3"),
     RemainingSets(1), Recalcs(0),       Focus(C::编辑框1), Text(C::标签5, texts::kRemaining21Of100),
 };
+
+// A count whose tidy text would read as another count (4294967301 as 4.2949673e+009, which reads
+// as 4 where the count was 5) stays as typed, and the remaining summary stays as it was.
+constexpr std::array<Step, 9> RepaidCountKept(std::string_view count) {
+  return {Type("100"),      Click(C::编辑框2),
+          Type(count),      RemainingSets(static_cast<int>(3 + count.size())),
+          Leave(),          Text(C::编辑框2, count),
+          RemainingSets(0), Recalcs(3),
+          Focus(C::编辑框1)};
+}
+
+constexpr auto kRepaid4294967301 = RepaidCountKept("4294967301");
+constexpr auto kRepaid10000000 = RepaidCountKept("10000000");
+constexpr auto kRepaid2147483647 = RepaidCountKept("2147483647");
+constexpr auto kRepaid3000000000 = RepaidCountKept("3000000000");
+constexpr auto kRepaidMinus2147483648 = RepaidCountKept("-2147483648");
 
 constexpr Step kRemainingFollowsThePlan[] = {
     Click(C::编辑框2),
@@ -387,7 +405,7 @@ constexpr Scenario kScenarios[] = {
     {"leaving after 007 rewrites 7", kLeave007},
     {"leaving after 12345.67 keeps it", kLeaveKeepsSevenDigits},
     {"leaving after 1234567 keeps it", kLeaveKeepsMillions},
-    {"leaving after 16777217 rewrites 16777216", kLeaveNearestSingle},
+    {"leaving after 16777217 keeps it", kLeaveKeepsBeyondSingle},
     {"pasted full-width 100 becomes 100", kPastedFullWidth},
     {"pasted 1e39 stays", kPastedInfinity},
     {"leaving after 0, - or . empties the box", kLeaveZeroMinusPoint},
@@ -398,6 +416,11 @@ constexpr Scenario kScenarios[] = {
     {"arrow keys check, recompute, then move the focus", kArrowKeys},
     {"Tab and Shift+Tab order", kTabOrder},
     {"leaving the repaid box after 3.0 rewrites 3", kRepaidTidy},
+    {"leaving the repaid box after 4294967301 keeps it", kRepaid4294967301},
+    {"leaving the repaid box after 10000000 keeps it", kRepaid10000000},
+    {"leaving the repaid box after 2147483647 keeps it", kRepaid2147483647},
+    {"leaving the repaid box after 3000000000 keeps it", kRepaid3000000000},
+    {"leaving the repaid box after -2147483648 keeps it", kRepaidMinus2147483648},
     {"the remaining summary follows every recalculation", kRemainingFollowsThePlan},
     {"emptying the amount empties the remaining summary", kRemainingNeedsAnAmount},
     {"Enter and F1 do nothing", kEnterAndF1DoNothing},
