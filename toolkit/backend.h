@@ -31,6 +31,12 @@ struct Modifiers {
 
 inline constexpr int kNoControl = -1;
 
+// The most characters an edit box holds: text typed or pasted beyond it is cut there, as each
+// platform's own edit box cuts at its limit. Without one, a huge paste (10 MB of digits) leaves
+// the native box laying out the whole line on every caret blink. The toolkit itself takes texts
+// of any length.
+inline constexpr int kEditBoxMaxLength = 32767;
+
 class Backend {
  public:
   virtual ~Backend() = default;

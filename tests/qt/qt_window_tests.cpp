@@ -124,13 +124,13 @@ TEST_F(QtWindow, SummaryLabelsWrapFromTheTopLeftInASunkenPanel) {
   }
 }
 
-TEST_F(QtWindow, EditBoxesAreWhiteSingleLineAndUnlimited) {
+TEST_F(QtWindow, EditBoxesAreWhiteSingleLineAndHoldAtMost32767Characters) {
   for (const Control control : {Control::编辑框1, Control::编辑框2}) {
     const auto* edit = qobject_cast<QLineEdit*>(ControlWidget(control));
     ASSERT_NE(edit, nullptr);
     EXPECT_EQ(edit->palette().color(QPalette::Base), QColor(Qt::white));
     EXPECT_EQ(edit->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
-    EXPECT_GE(edit->maxLength(), 10'000'000);
+    EXPECT_EQ(edit->maxLength(), 32767);
     EXPECT_FALSE(edit->isReadOnly());
     EXPECT_EQ(edit->echoMode(), QLineEdit::Normal);
   }

@@ -390,6 +390,23 @@ constexpr Step kEscClosesFromTheRepaidBox[] = {
     Closed(),
 };
 
+template <std::size_t N>
+constexpr std::array<char, N> Sevens() {
+  std::array<char, N> digits{};
+  for (char& digit : digits) digit = '7';
+  return digits;
+}
+constexpr auto kHugePaste = Sevens<40000>();
+constexpr std::string_view kPasted(kHugePaste.data(), kHugePaste.size());
+constexpr std::string_view kHeld(kHugePaste.data(), toolkit::kEditBoxMaxLength);
+
+// An edit box holds 32767 characters at most: a paste is cut there, and a key typed into the
+// full box changes nothing, so nothing is recomputed.
+constexpr Step kPasteCutAtTheLimit[] = {
+    Paste(kPasted), Recalcs(1), Text(C::编辑框1, kHeld),
+    Type("1"),      Recalcs(0), Text(C::编辑框1, kHeld),
+};
+
 constexpr Step kEscCloses[] = {Press(Key::kEscape), Closed()};
 
 constexpr Step kEscClosesFromARadioBox[] = {
@@ -430,6 +447,7 @@ constexpr Scenario kScenarios[] = {
     {"the space bar clicks the focused radio box", kSpaceBarClicks},
     {"Shift+Tab tidies each box it leaves", kShiftTabTidiesBothBoxes},
     {"clicking the other box tidies the amount", kClickOnAnotherBoxTidies},
+    {"a paste is cut at the edit box's limit", kPasteCutAtTheLimit},
     {"Esc closes", kEscCloses},
     {"Esc closes from a radio box", kEscClosesFromARadioBox},
     {"Esc closes from the repaid box", kEscClosesFromTheRepaidBox},

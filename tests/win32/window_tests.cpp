@@ -217,14 +217,10 @@ TEST(Win32Window, ColoursAreButtonFaceWhiteEditBoxesAndBlackText) {
   });
 }
 
-TEST(Win32Window, AmountBoxTakesAPasteBeyondTheDefaultEditLimit) {
-  RunSession([](CountingBackend& backend, Win32Driver& driver) {
-    // Past the edit control's default limit of 30000 characters. (Wine's edit control takes
-    // time quadratic in the length of a one-line text, so the test stays near the limit.)
-    const std::string digits(40000, '7');
-    driver.Paste(digits);
-    EXPECT_EQ(backend.Native().ControlText(static_cast<int>(Control::编辑框1)).size(),
-              digits.size());
+TEST(Win32Window, EditBoxesHoldAtMost32767Characters) {
+  RunSession([](CountingBackend& backend, Win32Driver&) {
+    for (const Control control : {Control::编辑框1, Control::编辑框2})
+      EXPECT_EQ(SendMessageA(ControlOf(backend, control), EM_GETLIMITTEXT, 0, 0), 32767);
   });
 }
 

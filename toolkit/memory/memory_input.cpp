@@ -6,10 +6,16 @@
 namespace toolkit::memory {
 namespace {
 
+// What does not fit under the edit box's limit is cut, as the native boxes cut it; when nothing
+// changes nothing is reported.
 void ReplaceSelection(MemoryBackend& backend, int control, std::string_view bytes) {
   ControlState& state = backend.State(control);
   const auto from = static_cast<std::size_t>(std::min(state.selectionStart, state.selectionEnd));
   const auto to = static_cast<std::size_t>(std::max(state.selectionStart, state.selectionEnd));
+  const std::size_t kept = state.text.size() - (to - from);
+  const auto limit = static_cast<std::size_t>(kEditBoxMaxLength);
+  bytes = bytes.substr(0, kept < limit ? limit - kept : 0);
+  if (bytes.empty() && from == to) return;
   state.text.replace(from, to - from, bytes);
   state.selectionStart = state.selectionEnd = static_cast<int>(from + bytes.size());
   ReportContentChanged(control);

@@ -7,8 +7,8 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QStringList>
-#include <limits>
 
+#include "toolkit/backend.h"
 #include "toolkit/qt/cp936_text.h"
 #include "toolkit/qt/radio_box.h"
 
@@ -51,7 +51,7 @@ QWidget* CreateEditBox(const ControlDescription& control, QWidget* window) {
   auto* edit = new EditBox(TextOf(control.text), window);
   edit->setFrame(false);
   edit->setTextMargins(kSunkenEdgeWidth, kSunkenEdgeWidth, kSunkenEdgeWidth, kSunkenEdgeWidth);
-  edit->setMaxLength(std::numeric_limits<int>::max());
+  edit->setMaxLength(kEditBoxMaxLength);
   edit->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   QPalette palette = edit->palette();
   palette.setColor(QPalette::Base, Qt::white);

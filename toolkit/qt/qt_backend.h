@@ -6,7 +6,8 @@
 //   [x] outer size from the description where the window system lets the program set it; the
 //       client area follows from the frame (outer_size.h), the outer rectangle placed at the
 //       toolkit's left and top
-//   [x] edit boxes: QLineEdit, single line, no length limit, left aligned, white, sunken edge
+//   [x] edit boxes: QLineEdit, single line, at most kEditBoxMaxLength characters, left aligned,
+//       white, sunken edge
 //   [x] labels: QLabel, plain text only, sunken edge and word wrap from the top-left where the
 //       description asks, else one line vertically centred; button-face ground
 //   [x] radio boxes: QRadioButton, checked by a click, never grouped or moved among by Qt

@@ -108,8 +108,8 @@ void NativeWindow::CreateControls(const WindowDescription& description) {
       font = reinterpret_cast<WPARAM>(requested);
     }
     SendMessageA(handle, WM_SETFONT, font, FALSE);
-    // The default limit of an edit box is 30000 characters; the amount box takes any paste.
-    if (control.kind == ControlKind::kEditBox) SendMessageA(handle, EM_SETLIMITTEXT, 0, 0);
+    if (control.kind == ControlKind::kEditBox)
+      SendMessageA(handle, EM_SETLIMITTEXT, kEditBoxMaxLength, 0);
     if (control.kind == ControlKind::kRadioBox && control.checked)
       SendMessageA(handle, BM_SETCHECK, BST_CHECKED, 0);
     SetWindowLongPtrA(handle, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));

@@ -6,7 +6,8 @@
 //       minimise or maximise button, button-face background, the DEFAULT_ICON resource at 32 x 32
 //       (large) and 16 x 16 (small)
 //   [x] outer rectangle exactly as asked, moved and sized again when the system gives another
-//   [x] EDIT (client edge, one line, auto horizontal scroll, no length limit), BUTTON auto radio
+//   [x] EDIT (client edge, one line, auto horizontal scroll, kEditBoxMaxLength bytes at most:
+//       an ANSI edit box counts its limit in bytes), BUTTON auto radio
 //       boxes with multi-line captions (each its own stop), STATIC labels (client edge and word
 //       wrap, or one line vertically centred; never a mnemonic prefix)
 //   [x] the fonts the description asks for (CreateFontA), the default GUI font elsewhere
