@@ -14,16 +14,40 @@ BlockHeap Backend::Heap() {
   return RuntimeHeap();
 }
 
-std::string AllocationFailureText(std::uint32_t size) {
+namespace {
+
+// The failure text in a buffer of its own, since the heap has just refused; zero-terminated.
+struct FailureText {
+  char bytes[64];
+};
+
+FailureText WriteFailureText(std::uint32_t size) {
+  FailureText text{};
+  std::size_t length = 0;
+  auto append = [&](const char* part) {
+    while (*part != '\0' && length + 1 < sizeof text.bytes) text.bytes[length++] = *part++;
+  };
   // The size is the count of bytes asked for, so it is written unsigned.
-  std::string text = error_texts::kAllocationFailedBefore;
-  text += DecimalText(size);
-  text += error_texts::kAllocationFailedAfter;
+  char digits[10];
+  std::size_t count = 0;
+  do {
+    digits[count++] = static_cast<char>('0' + size % 10);
+    size /= 10;
+  } while (size != 0);
+  append(error_texts::kAllocationFailedBefore);
+  while (count > 0 && length + 1 < sizeof text.bytes) text.bytes[length++] = digits[--count];
+  append(error_texts::kAllocationFailedAfter);
   return text;
 }
 
+}  // namespace
+
+std::string AllocationFailureText(std::uint32_t size) {
+  return WriteFailureText(size).bytes;
+}
+
 void ReportAllocationFailure(std::uint32_t size) {
-  RaiseRuntimeError(0, AllocationFailureText(size).c_str());
+  RaiseRuntimeError(0, WriteFailureText(size).bytes);
 }
 
 void* AllocateMemory(std::uint32_t size) {

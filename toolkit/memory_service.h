@@ -1,8 +1,11 @@
 // The text heap the application's texts live in, and the runtime error's answer to a refused
-// allocation, installed as the heap's failure handler at start-up.
+// allocation: installed as the heap's failure handler at start-up, and at every edge where a
+// library's std::bad_alloc meets the program.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <new>
 #include <string>
 
 namespace toolkit {
@@ -13,6 +16,34 @@ void ReleaseMemory(void* block);           // null is ignored
 // "分配 <size> 字节内存失败!"
 std::string AllocationFailureText(std::uint32_t size);
 
+// Builds its message without the heap, which has just refused.
 [[noreturn]] void ReportAllocationFailure(std::uint32_t size);
+
+// A size for the message; one beyond 32 bits is shown as the most it can say.
+constexpr std::uint32_t RequestedSize(std::size_t size) {
+  return size > UINT32_MAX ? UINT32_MAX : static_cast<std::uint32_t>(size);
+}
+
+// Memory of a known size that a library allocates for the program (a std::string, a QString):
+// its refusal is the runtime error with that size.
+template <class Allocation>
+decltype(auto) AllocateOrReport(std::size_t size, Allocation&& allocation) {
+  try {
+    return allocation();
+  } catch (const std::bad_alloc&) {
+    ReportAllocationFailure(RequestedSize(size));
+  }
+}
+
+// The edge of an event (a report from a backend, a native message, a Qt event): a refusal on the
+// way that nobody could size ends as the runtime error too, with 0 bytes, never as an abort.
+template <class Handling>
+decltype(auto) AtEventEdge(Handling&& handling) {
+  try {
+    return handling();
+  } catch (const std::bad_alloc&) {
+    ReportAllocationFailure(0);
+  }
+}
 
 }  // namespace toolkit

@@ -5,6 +5,7 @@
 #include "convert/block_heap.h"
 #include "convert/number_to_text.h"
 #include "convert/text_to_number.h"
+#include "toolkit/memory_service.h"
 
 namespace toolkit {
 namespace {
@@ -54,7 +55,7 @@ bool AcceptsNumberCharacter(char32_t character) {
 }
 
 std::string TidyNumberText(std::string_view text) {
-  const std::string current(text);
+  const auto current = AllocateOrReport(text.size() + 1, [&] { return std::string(text); });
   const float value = ReadAsNumber(current);
   if (!std::isfinite(value)) return current;
   std::string tidy = FaithfulText(value);

@@ -1,5 +1,6 @@
 // What the toolkit does with each thing a backend reports: the behaviour of the window written
-// once for every backend.
+// once for every backend. Each report is the edge of an event, where a refused allocation on its
+// way becomes the runtime error.
 #include <string>
 
 #include "toolkit/backend.h"
@@ -7,6 +8,7 @@
 #include "toolkit/error_texts.h"
 #include "toolkit/event_dispatch.h"
 #include "toolkit/keyboard_order.h"
+#include "toolkit/memory_service.h"
 #include "toolkit/number_input.h"
 #include "toolkit/runtime_error.h"
 #include "toolkit/runtime_state.h"
@@ -78,65 +80,81 @@ bool HandleArrow(const WindowDescription& window, int control, Key key) {
 }  // namespace
 
 bool ReportCharacter(int control, char32_t character) {
-  const WindowDescription* window = WindowReporting(control, true, true);
-  if (window == nullptr || !IsNumberInput(*window, control)) return true;
-  return AcceptsNumberCharacter(character);
+  return AtEventEdge([&] {
+    const WindowDescription* window = WindowReporting(control, true, true);
+    if (window == nullptr || !IsNumberInput(*window, control)) return true;
+    return AcceptsNumberCharacter(character);
+  });
 }
 
 void ReportContentChanged(int control) {
-  if (WindowReporting(control, true, false) != nullptr) RaiseEvent(control, kEditContentChanged);
+  AtEventEdge([&] {
+    if (WindowReporting(control, true, false) != nullptr) RaiseEvent(control, kEditContentChanged);
+  });
 }
 
 void ReportClicked(int control) {
-  const WindowDescription* window = WindowReporting(control, false, true);
-  if (window != nullptr) CheckRadioBox(*window, control);
+  AtEventEdge([&] {
+    const WindowDescription* window = WindowReporting(control, false, true);
+    if (window != nullptr) CheckRadioBox(*window, control);
+  });
 }
 
 void ReportFocusLost(int control) {
-  const WindowDescription* window = WindowReporting(control, true, true);
-  if (window == nullptr || !IsKind(*window, control, ControlKind::kEditBox)) return;
-  if (IsNumberInput(*window, control)) TidyNumberBox(control);
-  RaiseEvent(control, kEditLostFocus);
+  AtEventEdge([&] {
+    const WindowDescription* window = WindowReporting(control, true, true);
+    if (window == nullptr || !IsKind(*window, control, ControlKind::kEditBox)) return;
+    if (IsNumberInput(*window, control)) TidyNumberBox(control);
+    RaiseEvent(control, kEditLostFocus);
+  });
 }
 
 bool ReportKey(int control, Key key, Modifiers modifiers) {
-  if (State().failed) return false;
-  const WindowDescription* window =
-      control == kNoControl ? detail::LoadedWindow() : WindowReporting(control, true, true);
-  if (window == nullptr) RaiseRuntimeError(0, error_texts::kEventWindowMissing);
-  if (modifiers.ctrl || modifiers.alt || (modifiers.shift && key != Key::kTab)) return false;
-  if (key == Key::kTab) {
-    const int next = NextInKeyboardOrder(*window, control, modifiers.shift);
-    if (next == kNoControl) return false;
-    FocusIfElsewhere(next);
-    return true;
-  }
-  if (IsArrow(key)) return HandleArrow(*window, control, key);
-  if (key == Key::kEscape) {
-    if (!window->escapeCloses) return false;
-    detail::CloseLoadedWindow();
-    return true;
-  }
-  return key == Key::kEnter || key == Key::kF1;
+  return AtEventEdge([&] {
+    if (State().failed) return false;
+    const WindowDescription* window =
+        control == kNoControl ? detail::LoadedWindow() : WindowReporting(control, true, true);
+    if (window == nullptr) RaiseRuntimeError(0, error_texts::kEventWindowMissing);
+    if (modifiers.ctrl || modifiers.alt || (modifiers.shift && key != Key::kTab)) return false;
+    if (key == Key::kTab) {
+      const int next = NextInKeyboardOrder(*window, control, modifiers.shift);
+      if (next == kNoControl) return false;
+      FocusIfElsewhere(next);
+      return true;
+    }
+    if (IsArrow(key)) return HandleArrow(*window, control, key);
+    if (key == Key::kEscape) {
+      if (!window->escapeCloses) return false;
+      detail::CloseLoadedWindow();
+      return true;
+    }
+    return key == Key::kEnter || key == Key::kF1;
+  });
 }
 
 void ReportCloseRequest() {
-  if (State().failed) return;
-  if (detail::LoadedWindow() == nullptr) RaiseRuntimeError(0, error_texts::kEventWindowMissing);
-  detail::CloseLoadedWindow();
+  AtEventEdge([&] {
+    if (State().failed) return;
+    if (detail::LoadedWindow() == nullptr) RaiseRuntimeError(0, error_texts::kEventWindowMissing);
+    detail::CloseLoadedWindow();
+  });
 }
 
 void ReportActivated() {
-  const WindowDescription* window = detail::LoadedWindow();
-  if (State().failed || window == nullptr) return;
-  const int remembered = State().rememberedFocus;
-  FocusIfElsewhere(remembered != kNoControl ? remembered : FirstInKeyboardOrder(*window));
+  AtEventEdge([&] {
+    const WindowDescription* window = detail::LoadedWindow();
+    if (State().failed || window == nullptr) return;
+    const int remembered = State().rememberedFocus;
+    FocusIfElsewhere(remembered != kNoControl ? remembered : FirstInKeyboardOrder(*window));
+  });
 }
 
 void ReportDeactivated() {
-  if (State().failed || detail::LoadedWindow() == nullptr) return;
-  const int focused = State().backend->FocusedControl();
-  if (focused != kNoControl) State().rememberedFocus = focused;
+  AtEventEdge([&] {
+    if (State().failed || detail::LoadedWindow() == nullptr) return;
+    const int focused = State().backend->FocusedControl();
+    if (focused != kNoControl) State().rememberedFocus = focused;
+  });
 }
 
 }  // namespace toolkit

@@ -1,6 +1,7 @@
 #include "toolkit/runtime_error.h"
 
 #include <cstdlib>
+#include <new>
 
 #include "toolkit/backend.h"
 #include "toolkit/error_texts.h"
@@ -46,8 +47,12 @@ void RaiseRuntimeError(std::int32_t code, const char* message) {
   if (!state.failed) {
     // Set before the box opens: the box runs a loop of its own, in which no routine may run.
     state.failed = true;
-    if (state.backend != nullptr)
-      state.backend->ShowErrorBox(BuildRuntimeErrorMessage(code, message));
+    // With the memory gone the box may not open; the program ends as it must all the same.
+    try {
+      if (state.backend != nullptr)
+        state.backend->ShowErrorBox(BuildRuntimeErrorMessage(code, message));
+    } catch (const std::bad_alloc&) {
+    }
   }
   std::_Exit(-1);
 }

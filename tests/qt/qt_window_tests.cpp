@@ -17,6 +17,7 @@
 #include "tests/qt/main_window_fixture.h"
 #include "tests/qt/qt_driver.h"
 #include "tests/scenarios/expected_texts.h"
+#include "tests/support/refusing_new.h"
 #include "toolkit/control_operations.h"
 #include "toolkit/memory_service.h"
 #include "toolkit/native_backend.h"
@@ -341,6 +342,52 @@ TEST(QtRuntimeError, AllocationFailureShowsTheMessageAndEndsWithMinusOne) {
   EXPECT_EXIT(failToAllocate(), testing::ExitedWithCode(255),
               "\\[运行时出错!\r\n\r\n错误信息：分配 1234 字节内存失败!\r\n\\] "
               "recalculations meanwhile: 0");
+}
+
+// In the child: shows what the error box says on stderr, then closes it.
+void PrintAndCloseErrorBoxSoon() {
+  QTimer::singleShot(50, [] {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+      auto* box = qobject_cast<QMessageBox*>(widget);
+      if (box == nullptr || !box->isVisible()) continue;
+      std::fprintf(stderr, "[%s]\n", box->text().toStdString().c_str());
+      box->button(QMessageBox::Ok)->click();
+    }
+  });
+}
+
+// Typing the 30001st character: reading the box for the recalculation converts it to CP936 in a
+// buffer of two bytes a character and one for a "?", which operator new refuses.
+TEST(QtRuntimeError, ARefusedConversionBufferEndsWithItsSizeNeverWithAnAbort) {
+  testing::FLAGS_gtest_death_test_style = "threadsafe";
+  auto refuseTheBuffer = [] {
+    static CountingBackend backend(toolkit::NativeBackend());
+    if (!LoadMainWindow(backend)) std::exit(3);
+    auto* edit = static_cast<QLineEdit*>(ControlWidget(Control::编辑框1));
+    edit->setText(QString(30000, u'7'));
+    PrintAndCloseErrorBoxSoon();
+    refusing_new::RefuseRequest(1, 60000);
+    QTest::keyClick(edit, Qt::Key_7);
+    std::exit(4);
+  };
+  EXPECT_EXIT(refuseTheBuffer(), testing::ExitedWithCode(255),
+              "\\[运行时出错!\r\n\r\n错误信息：分配 60003 字节内存失败!\r\n\\]");
+}
+
+// Qt's own allocations (a QString it grows on an event's way) fail with std::bad_alloc and no
+// size: the runtime error all the same.
+TEST(QtRuntimeError, QtsOwnRefusalOnAnEventEndsAsTheRuntimeError) {
+  testing::FLAGS_gtest_death_test_style = "threadsafe";
+  auto refuseInAnEvent = [] {
+    static CountingBackend backend(toolkit::NativeBackend());
+    if (!LoadMainWindow(backend)) std::exit(3);
+    PrintAndCloseErrorBoxSoon();
+    QTimer::singleShot(0, [] { throw std::bad_alloc(); });
+    toolkit::RunMessageLoop();
+    std::exit(4);
+  };
+  EXPECT_EXIT(refuseInAnEvent(), testing::ExitedWithCode(255),
+              "\\[运行时出错!\r\n\r\n错误信息：分配 0 字节内存失败!\r\n\\]");
 }
 
 // The program's own loop: it ends with exit code 0 when the window is closed, either way.

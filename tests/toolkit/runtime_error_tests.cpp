@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "tests/support/refusing_new.h"
 #include "tests/toolkit/test_window.h"
 #include "toolkit/control_operations.h"
 #include "toolkit/error_texts.h"
@@ -116,6 +117,39 @@ TEST(RuntimeErrorDeathTest, ReadControlTextBlockFailureIsTheSameError) {
         toolkit::ReadControlText({0, kPlain});
       },
       ::testing::ExitedWithCode(kFailureExitCode), Expected(size.c_str()));
+}
+
+// Typing into the number box and leaving it with Tab: the keyboard filter, the bound routine,
+// the tidy-up's rewrite of 1.0 and the focus move.
+void TypeAndLeave(FailingProgram& program) {
+  toolkit::memory::Type(program.backend, "1.0");
+  toolkit::memory::Press(program.backend, toolkit::Key::kTab);
+}
+
+// Whichever request operator new refuses on the way of an event (the toolkit's strings, the
+// backend's, the journal the bound routines keep), the program ends with the runtime error,
+// never with an abort.
+TEST(RuntimeErrorDeathTest, EveryRefusedRequestOnAnEventsWayIsTheRuntimeError) {
+  FailingProgram dryRun;
+  dryRun.Load();
+  refusing_new::RefuseRequest(0);
+  TypeAndLeave(dryRun);
+  const std::uint64_t requests = refusing_new::RequestsSinceArmed();
+  ASSERT_GT(requests, 0u);
+  const std::string message = BuildRuntimeErrorMessage(0, texts::kAllocationFailedBefore);
+  const std::string expected = "box " + Hex(message.substr(0, message.size() - 2)) + ".*" +
+                               Hex(texts::kAllocationFailedAfter) + "0D0A routines 0";
+  for (std::uint64_t nth = 1; nth <= requests; ++nth) {
+    EXPECT_EXIT(
+        {
+          FailingProgram program;
+          program.Load();
+          refusing_new::RefuseRequest(nth);
+          TypeAndLeave(program);
+        },
+        ::testing::ExitedWithCode(kFailureExitCode), expected)
+        << "request " << nth << " of " << requests;
+  }
 }
 
 TEST(RuntimeErrorDeathTest, NoRoutineRunsOnceRaisedEvenFromInsideOne) {

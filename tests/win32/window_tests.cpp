@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
 
+#include "tests/support/refusing_new.h"
 #include "tests/win32/message_pump.h"
 #include "tests/win32/program_session.h"
 #include "toolkit/memory_service.h"
@@ -384,6 +386,36 @@ TEST(Win32Window, TheErrorBoxHasNoOwnerTheCaptionTheStopIconAndOneButton) {
   EXPECT_TRUE(seen.stopIcon);
   EXPECT_TRUE(seen.okButton);
   EXPECT_FALSE(seen.cancelButton);
+}
+
+// In the child: the error box's text, as hex on stderr for the parent to match.
+void CALLBACK PrintErrorBox(HWND, UINT, UINT_PTR timer, DWORD) {
+  static ErrorBoxSeen seen;
+  errorBoxSeen = &seen;
+  LookForErrorBox(nullptr, 0, timer, 0);
+  std::string hex;
+  for (const char c : seen.text) {
+    const auto byte = static_cast<unsigned char>(c);
+    hex += "0123456789ABCDEF"[byte >> 4];
+    hex += "0123456789ABCDEF"[byte & 15];
+  }
+  std::fprintf(stderr, "box %s\n", hex.c_str());
+}
+
+// Typing the 30001st character: reading the box for the recalculation takes a buffer of 30002
+// bytes, which operator new refuses; the message names that size.
+TEST(Win32WindowDeathTest, ARefusedTextBufferEndsWithItsSizeNeverWithAnAbort) {
+  // 运行时出错! CR LF CR LF 错误信息：分配 30002 字节内存失败! CR LF, in hex
+  const std::string expected =
+      "box D4CBD0D0CAB1B3F6B4ED210D0A0D0AB4EDCEF3D0C5CFA2A3BAB7D6C5E42033303030322"
+      "0D7D6BDDAC4DAB4E6CAA7B0DC210D0A";
+  EXPECT_EXIT(RunSession([](CountingBackend&, Win32Driver& driver) {
+                driver.Paste(std::string(30000, '7'));
+                SetTimer(nullptr, 0, 200, PrintErrorBox);
+                refusing_new::RefuseRequest(1, 30000);
+                driver.Type("7");
+              }),
+              ::testing::ExitedWithCode(-1), expected);
 }
 
 TEST(Win32Window, TheCloseButtonEndsTheLoopWithExitCodeZero) {

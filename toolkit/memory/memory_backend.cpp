@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "toolkit/memory_service.h"
+
 namespace toolkit::memory {
 namespace {
 
@@ -81,7 +83,8 @@ void MemoryBackend::DestroyWindow() {
 }
 
 std::string MemoryBackend::ControlText(int control) {
-  return State(control).text;
+  const std::string& text = State(control).text;
+  return AllocateOrReport(text.size() + 1, [&] { return text; });
 }
 
 void MemoryBackend::SetControlText(int control, std::string_view text) {

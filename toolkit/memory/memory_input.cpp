@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "toolkit/memory_service.h"
+
 namespace toolkit::memory {
 namespace {
 
@@ -38,42 +40,51 @@ void MoveCaret(MemoryBackend& backend, int control, int step) {
 
 }  // namespace
 
+// Each input is where a native backend meets the user, so where a refused allocation is caught.
 void Type(MemoryBackend& backend, std::string_view characters) {
-  for (const char character : characters) {
-    const int control = backend.focused;
-    // A radio box takes no text; its space bar is a click.
-    if (control != kNoControl && backend.IsRadioBox(control) && character == ' ')
-      ReportClicked(control);
-    if (control == kNoControl || !backend.IsEditBox(control)) continue;
-    if (!ReportCharacter(control, static_cast<unsigned char>(character))) continue;
-    if (character == '\b') {
-      DeleteBeforeCaret(backend, control);
-    } else if (static_cast<unsigned char>(character) >= 0x20) {
-      ReplaceSelection(backend, control, std::string_view(&character, 1));
+  AtEventEdge([&] {
+    for (const char character : characters) {
+      const int control = backend.focused;
+      // A radio box takes no text; its space bar is a click.
+      if (control != kNoControl && backend.IsRadioBox(control) && character == ' ')
+        ReportClicked(control);
+      if (control == kNoControl || !backend.IsEditBox(control)) continue;
+      if (!ReportCharacter(control, static_cast<unsigned char>(character))) continue;
+      if (character == '\b') {
+        DeleteBeforeCaret(backend, control);
+      } else if (static_cast<unsigned char>(character) >= 0x20) {
+        ReplaceSelection(backend, control, std::string_view(&character, 1));
+      }
     }
-  }
+  });
 }
 
 void Paste(MemoryBackend& backend, std::string_view bytes) {
-  const int control = backend.focused;
-  if (control != kNoControl && backend.IsEditBox(control))
-    ReplaceSelection(backend, control, bytes);
+  AtEventEdge([&] {
+    const int control = backend.focused;
+    if (control != kNoControl && backend.IsEditBox(control))
+      ReplaceSelection(backend, control, bytes);
+  });
 }
 
 void Press(MemoryBackend& backend, Key key, Modifiers modifiers) {
-  const int control = backend.focused;
-  if (ReportKey(control, key, modifiers)) return;
-  if (control == kNoControl || !backend.IsEditBox(control)) return;
-  if (key == Key::kLeft) MoveCaret(backend, control, -1);
-  if (key == Key::kRight) MoveCaret(backend, control, 1);
+  AtEventEdge([&] {
+    const int control = backend.focused;
+    if (ReportKey(control, key, modifiers)) return;
+    if (control == kNoControl || !backend.IsEditBox(control)) return;
+    if (key == Key::kLeft) MoveCaret(backend, control, -1);
+    if (key == Key::kRight) MoveCaret(backend, control, 1);
+  });
 }
 
 void Click(MemoryBackend& backend, int control) {
-  if (backend.window == nullptr ||
-      backend.window->controls[static_cast<std::size_t>(control)].kind == ControlKind::kLabel)
-    return;
-  backend.FocusControl(control);
-  if (backend.IsRadioBox(control)) ReportClicked(control);
+  AtEventEdge([&] {
+    if (backend.window == nullptr ||
+        backend.window->controls[static_cast<std::size_t>(control)].kind == ControlKind::kLabel)
+      return;
+    backend.FocusControl(control);
+    if (backend.IsRadioBox(control)) ReportClicked(control);
+  });
 }
 
 void ClickCloseButton(MemoryBackend& backend) {

@@ -8,6 +8,8 @@
 #include <cstddef>
 #include <cstring>
 
+#include "toolkit/memory_service.h"
+
 namespace toolkit::qt {
 namespace {
 
@@ -29,7 +31,8 @@ class Converter {
   // sequence that is no character), writes replacement and skips skipLength(rest) input bytes.
   std::string Convert(std::string_view input, std::string_view replacement,
                       std::size_t (*skipLength)(std::string_view rest), std::size_t capacity) {
-    std::string output(capacity + replacement.size(), '\0');
+    std::string output;
+    Grow(output, capacity + replacement.size());
     if (!IsOpen()) return {};
     iconv(descriptor_, nullptr, nullptr, nullptr, nullptr);
     char* in = const_cast<char*>(input.data());
@@ -46,18 +49,22 @@ class Converter {
         const std::size_t skip = skipLength(std::string_view(in, inLeft));
         in += skip;
         inLeft -= skip;
-        if (output.size() - written < replacement.size()) output.resize(output.size() * 2);
+        if (output.size() - written < replacement.size()) Grow(output, output.size() * 2);
         std::copy(replacement.begin(), replacement.end(), output.data() + written);
         written += replacement.size();
       }
       if (output.size() - written < 2 * replacement.size() + 8)
-        output.resize(output.size() * 2 + 16);
+        Grow(output, output.size() * 2 + 16);
     }
     output.resize(written);
     return output;
   }
 
  private:
+  static void Grow(std::string& output, std::size_t size) {
+    AllocateOrReport(size, [&] { output.resize(size); });
+  }
+
   iconv_t descriptor_;
 };
 
@@ -92,8 +99,10 @@ QString FromCp936(std::string_view bytes) {
   const std::string units =
       fromCp936.Convert(bytes, std::string_view(reinterpret_cast<const char*>(&question), 2),
                         OneByte, bytes.size() * 2);
-  return QString(reinterpret_cast<const QChar*>(units.data()),
-                 static_cast<qsizetype>(units.size() / 2));
+  return AllocateOrReport(units.size() + 2, [&] {
+    return QString(reinterpret_cast<const QChar*>(units.data()),
+                   static_cast<qsizetype>(units.size() / 2));
+  });
 }
 
 }  // namespace toolkit::qt

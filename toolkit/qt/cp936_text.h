@@ -1,7 +1,8 @@
 // The edge between the toolkit's CP936 bytes and Qt's UTF-16, through glibc's iconv. A character
 // with no CP936 form becomes "?", as the ANSI interfaces of the other platform write it; a byte
 // sequence that is no CP936 character is read as "?" too. Both directions take time linear in
-// the length of the text and allocate only the result.
+// the length of the text and allocate only the result; a refused allocation is the runtime error
+// with its size.
 #pragma once
 
 #include <QString>

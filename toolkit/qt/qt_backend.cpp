@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "toolkit/error_texts.h"
+#include "toolkit/memory_service.h"
 #include "toolkit/native_backend.h"
 #include "toolkit/qt/control_widgets.h"
 #include "toolkit/qt/cp936_text.h"
@@ -27,12 +28,26 @@ struct NativeWindow {
   OuterSizeKeeper* outerSize;
 };
 
+namespace {
+
+// Every Qt event passes here: the edge where Qt's own refused allocations (a QString it grows on
+// the way) become the runtime error rather than an abort.
+class Application final : public QApplication {
+ public:
+  using QApplication::QApplication;
+  bool notify(QObject* receiver, QEvent* event) override {
+    return AtEventEdge([&] { return QApplication::notify(receiver, event); });
+  }
+};
+
+}  // namespace
+
 void EnsureApplication() {
   if (QApplication::instance() != nullptr) return;
   static int argc = 1;
   static char name[] = "instalment-calculator";
   static char* argv[] = {name, nullptr};
-  static QApplication* application = new QApplication(argc, argv);
+  static QApplication* application = new Application(argc, argv);
   // The loop ends when the toolkit says so, not when Qt sees no window left.
   application->setQuitOnLastWindowClosed(false);
   QGuiApplication::setDesktopFileName(QStringLiteral("instalment-calculator"));

@@ -1,6 +1,7 @@
 // The procedure every child control is subclassed with: the keyboard and focus messages become
 // reports to the toolkit, and what the toolkit drops never reaches the control.
 #include "toolkit/backend.h"
+#include "toolkit/memory_service.h"
 #include "toolkit/win32/control_ids.h"
 #include "toolkit/win32/native_window.h"
 
@@ -68,7 +69,9 @@ LRESULT CALLBACK NativeWindow::ControlProcedure(HWND handle, UINT message, WPARA
   const int control = ControlIndex(GetDlgCtrlID(handle));
   if (self == nullptr || control < 0 || control >= static_cast<int>(self->controls_.size()))
     return DefWindowProcA(handle, message, wParam, lParam);
-  return self->HandleControlMessage(handle, control, message, wParam, lParam);
+  // No exception may cross Windows' frames: a refusal on the way ends here as the runtime error.
+  return AtEventEdge(
+      [&] { return self->HandleControlMessage(handle, control, message, wParam, lParam); });
 }
 
 LRESULT NativeWindow::HandleControlMessage(HWND handle, int control, UINT message, WPARAM wParam,

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "toolkit/backend.h"
+#include "toolkit/memory_service.h"
 #include "toolkit/win32/control_ids.h"
 #include "toolkit/win32/control_styles.h"
 #include "toolkit/win32/native_window.h"
@@ -147,7 +148,7 @@ void NativeWindow::Destroy() {
 void NativeWindow::SetText(int control, std::string_view text) {
   HWND handle = ControlHandle(control);
   if (handle == nullptr) return;
-  const std::string copy(text);
+  const auto copy = AllocateOrReport(text.size() + 1, [&] { return std::string(text); });
   const bool editBox = controls_[static_cast<std::size_t>(control)].kind == ControlKind::kEditBox;
   settingText_ = editBox;
   SetWindowTextA(handle, copy.c_str());

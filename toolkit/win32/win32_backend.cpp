@@ -1,6 +1,7 @@
 // The window operations of the backend, carried out on the native main window.
 #include "toolkit/win32/win32_backend.h"
 
+#include "toolkit/memory_service.h"
 #include "toolkit/native_backend.h"
 #include "toolkit/win32/native_window.h"
 
@@ -36,7 +37,8 @@ std::string Win32Backend::ControlText(int control) {
   if (handle == nullptr) return {};
   const int length = GetWindowTextLengthA(handle);
   if (length <= 0) return {};
-  std::string text(static_cast<std::size_t>(length) + 1, '\0');
+  const auto size = static_cast<std::size_t>(length) + 1;
+  auto text = AllocateOrReport(size, [&] { return std::string(size, '\0'); });
   const int copied = GetWindowTextA(handle, text.data(), length + 1);
   text.resize(copied > 0 ? static_cast<std::size_t>(copied) : 0);
   return text;

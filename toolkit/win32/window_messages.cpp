@@ -1,6 +1,7 @@
 // The top-level window's procedure: each message Windows sends it becomes at most one report to
 // the toolkit.
 #include "toolkit/backend.h"
+#include "toolkit/memory_service.h"
 #include "toolkit/win32/native_window.h"
 
 namespace toolkit::win32 {
@@ -14,7 +15,8 @@ LRESULT CALLBACK NativeWindow::WindowProcedure(HWND window, UINT message, WPARAM
   auto* self = reinterpret_cast<NativeWindow*>(GetWindowLongPtrA(window, GWLP_USERDATA));
   if (self == nullptr) return DefWindowProcA(window, message, wParam, lParam);
   if (message == WM_NCDESTROY) SetWindowLongPtrA(window, GWLP_USERDATA, 0);
-  return self->HandleMessage(window, message, wParam, lParam);
+  // No exception may cross Windows' frames: a refusal on the way ends here as the runtime error.
+  return AtEventEdge([&] { return self->HandleMessage(window, message, wParam, lParam); });
 }
 
 LRESULT NativeWindow::HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
