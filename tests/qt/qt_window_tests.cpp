@@ -209,9 +209,10 @@ TEST_F(QtWindow, EveryAccessibleActionOnATermBoxIsAClick) {
       for (const Control other : kTermBoxes)
         EXPECT_EQ(driver.Checked(other), other == checked) << static_cast<int>(other);
       EXPECT_EQ(recalcs - before, focusOnly ? 0 : 1);
-      EXPECT_EQ(driver.Text(Control::标签2), checked == Control::单选框1
-                                                 ? scenarios::texts::kAmount100Term12
-                                                 : scenarios::texts::kAmount100Term24);
+      const std::string_view summary = checked == Control::单选框1
+                                           ? scenarios::texts::kAmount100Term12
+                                           : scenarios::texts::kAmount100Term24;
+      EXPECT_EQ(driver.Text(Control::标签2), summary);
       EXPECT_TRUE(AccessibleOf(checked)->state().checked);
       if (focusOnly) {
         EXPECT_EQ(QApplication::focusWidget(), ControlWidget(box));
