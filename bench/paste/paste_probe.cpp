@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "toolkit/native_backend.h"
-#include "toolkit/toolkit.h"
+#include "toolkit/runtime.h"
 #include "ui/main_window.h"
 
 namespace {
