@@ -3,8 +3,9 @@
 #
 # The built Windows program as a file: a 32-bit (PE32, i386) GUI program in one file under
 # 1 MiB that imports nothing but Windows' own DLLs, with the icon group DEFAULT_ICON (48, 32 and
-# 16 pixels at 32 bits per pixel), the manifest asking for the common controls 6.0.0.0, and a
-# version resource of the project's VERSION (major.minor.patch) in Chinese and in English.
+# 16 pixels at 32 bits per pixel), the manifest asking for the common controls 6.0.0.0, to run
+# with the rights of whoever starts it, and on Windows Vista to 11 as themselves, and a version
+# resource of the project's VERSION (major.minor.patch) in Chinese and in English.
 set -euo pipefail
 program=$1
 objdump=$2
@@ -53,6 +54,21 @@ tr -s ' \n\t' ' ' <"$scratch/manifest.xml" >"$scratch/manifest.flat"
 grep -q '<dependentAssembly> *<assemblyIdentity[^>]*name="Microsoft.Windows.Common-Controls"[^>]*version="6.0.0.0"' "$scratch/manifest.flat" ||
   grep -q '<dependentAssembly> *<assemblyIdentity[^>]*version="6.0.0.0"[^>]*name="Microsoft.Windows.Common-Controls"' "$scratch/manifest.flat" ||
   fail "the manifest does not ask for Microsoft.Windows.Common-Controls 6.0.0.0"
+# The level it runs at, stated so that Windows never guesses from the file's name that it is a
+# setup program and asks for administrator rights.
+level=$(grep -o '<trustInfo xmlns="urn:schemas-microsoft-com:asm.v3"> *<security> *<requestedPrivileges> *<requestedExecutionLevel [^>]*>' "$scratch/manifest.flat" || true)
+[[ $level == *' level="asInvoker"'* && $level == *' uiAccess="false"'* ]] ||
+  fail "the manifest does not ask to run as invoker without UI access: '$level'"
+echo "execution level: ${level##*<requestedExecutionLevel }"
+# The versions of Windows it is made for, from Vista to 10 and 11.
+compatibility=$(grep -o '<compatibility xmlns="urn:schemas-microsoft-com:compatibility.v1"> *<application>.*</application> *</compatibility>' "$scratch/manifest.flat" || true)
+for os in Vista:e2011457-1546-43c5-a5fe-008deee3d3f0 7:35138b9a-5d96-4fbd-8e2d-a2440225f93a \
+  8:4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38 8.1:1f676c76-80e1-4239-95bb-83d0f6d0da78 \
+  10/11:8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a; do
+  [[ ${compatibility,,} == *"<supportedos id=\"{${os#*:}}\""* ]] ||
+    fail "the manifest does not name Windows ${os%%:*} among its supported systems"
+done
+echo "supported systems: $(grep -o '<supportedOS [^>]*>' <<<"$compatibility" | sed 's/.*{\(.*\)}.*/\1/' | tr '\n' ' ')"
 
 # The version resource (type 16, id 1).
 wrestool -x --raw --type=16 --name=1 "$program" >"$scratch/version.bin" 2>/dev/null ||
