@@ -78,7 +78,7 @@ const RepaidCase kRepaidCases[] = {
     {"", nullptr, "empty box"},
     {nullptr, nullptr, "absent text"},
     {"abc", nullptr, "no number"},
-    {"\xA3\xB4", "已还4期，第5期一次还清：", "full-width 4, as the remaining summary reads it"},
+    {"４"_cp936, "已还4期，第5期一次还清：", "full-width 4, as the remaining summary reads it"},
     {"4294967300", "已还4期，第5期一次还清：", "2^32 + 4 wraps to 4"},
     {"4294967296", nullptr, "2^32 wraps to 0"},
 };
@@ -147,7 +147,7 @@ TEST(PlanDetailsText, AnyBytesGiveATextOrANotice) {
     state = state * 6364136223846793005u + 1442695040888963407u;
     return static_cast<char>(state >> 56);
   };
-  const std::string digitsAndSigns = "0123456789.-+eEdD \xA3\xB0\xA3\xAE";
+  const std::string digitsAndSigns = "0123456789.-+eEdD ０．"_cp936;
   for (int i = 0; i < 3000; ++i) {
     std::string amount, repaid;
     for (int length = i % 24; length > 0; --length) {

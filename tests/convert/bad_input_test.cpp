@@ -11,6 +11,7 @@
 #include "convert/text_to_number.h"
 #include "tests/convert/text_result.h"
 #include "tests/support/counting_heap.h"
+#include "tests/support/cp936.h"
 
 namespace {
 
@@ -62,24 +63,24 @@ TEST_F(LargeTextTest, ExponentDigits) {
 
 TEST_F(LargeTextTest, FullWidthDigitsAndSpaces) {
   std::string wide;
-  for (std::size_t i = 0; i < kTenMegabytes / 2; ++i) wide += "\xA1\xA1";
-  ExpectQuick(wide + "\xA3\xB2", 2, 2);
+  for (std::size_t i = 0; i < kTenMegabytes / 2; ++i) wide += "　"_cp936;
+  ExpectQuick(wide + "２"_cp936, 2, 2);
   std::string digits;
-  for (std::size_t i = 0; i < kTenMegabytes / 2; ++i) digits += "\xA3\xB1";
+  for (std::size_t i = 0; i < kTenMegabytes / 2; ++i) digits += "１"_cp936;
   ExpectQuick(digits, std::numeric_limits<float>::infinity(),
               -954437177);  // the repunit wraps to -1/9 modulo 2^32
 }
 
 TEST(HeapTest, ConversionsReleaseEverythingTheyTake) {
   ScopedTestHeap heap;
-  EXPECT_EQ(TextToNumber("\xA3\xB1\xA3\xB2"), 12);
-  EXPECT_EQ(TextToInteger("  \xA3\xB1\xA3\xB2"), 12);
+  EXPECT_EQ(TextToNumber("１２"_cp936), 12);
+  EXPECT_EQ(TextToInteger("  １２"_cp936), 12);
   EXPECT_EQ(testHeap.allocations, 0) << "parsing reads the text in place";
   EXPECT_EQ(Take(DoubleToText(1.5)), "1.5");
   EXPECT_EQ(Take(FloatToText(2.5f)), "2.5");
   EXPECT_EQ(Take(IntegerToText(-3)), "-3");
   EXPECT_EQ(Take(FormatFixed(1234.5, true, 2, true)), "1,234.50");
-  EXPECT_EQ(Take(NormaliseFullWidth("\xA3\xB1")), "1");
+  EXPECT_EQ(Take(NormaliseFullWidth("１"_cp936)), "1");
   EXPECT_EQ(testHeap.allocations, 5) << "one block per text";
   EXPECT_EQ(testHeap.live, 0);
 }

@@ -8,6 +8,7 @@
 #include "convert/working_buffer.h"
 #include "tests/convert/text_result.h"
 #include "tests/support/counting_heap.h"
+#include "tests/support/cp936.h"
 
 namespace {
 
@@ -46,12 +47,9 @@ TEST(NormaliseFullWidthTest, MakesFullWidthFormsAscii) {
   } const cases[] = {
       {std::nullopt, std::nullopt, "absent stays absent"},
       {"", "", "empty stays empty"},
-      {"\xA3\xB1\xA3\xAE\xA3\xB5", "1.5", "digits and point"},
-      {"\xA1\xA1x", " x", "ideographic space"},
-      {"\xB0\xA1\xA3\xB1",
-       "\xB0\xA1"
-       "1",
-       "an unmapped pair is kept whole"},
+      {"１．５"_cp936, "1.5", "digits and point"},
+      {"　x"_cp936, " x", "ideographic space"},
+      {"啊１"_cp936, "啊1"_cp936, "an unmapped pair is kept whole"},
       {"12\xA3", "12", "a lone first byte at the end is dropped"},
       {"\xA3"
        "1",
@@ -94,7 +92,7 @@ TEST(WorkingBufferTest, ReservesBeyondTheNeedAndShrinksOnlyPastTheSlack) {
 TEST(NormaliseFullWidthTest, ShrinksStorageWhenTheTextGotMuchShorter) {
   ScopedTestHeap heap;
   std::string wide;
-  for (int i = 0; i < 500; ++i) wide += "\xA3\xB1";
+  for (int i = 0; i < 500; ++i) wide += "１"_cp936;
   auto normalised = Take(NormaliseFullWidth(wide.c_str()));
   EXPECT_EQ(normalised, std::string(500, '1'));
   EXPECT_EQ(testHeap.allocations, 2) << "one reservation for the source, one shrink";

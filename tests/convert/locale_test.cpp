@@ -9,6 +9,7 @@
 #include "convert/number_to_text.h"
 #include "convert/text_to_number.h"
 #include "tests/convert/text_result.h"
+#include "tests/support/cp936.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ struct KeyResults {
 
 KeyResults RunKeyCases() {
   return {TextToNumber("123.45"),
-          TextToNumber("\xA3\xB1\xA3\xAE\xA3\xB5"),
+          TextToNumber("１．５"_cp936),
           ParseDecimal("1.5e3"),
           Take(FloatToText(833.33f)),
           Take(DoubleToText(8333.333333333334)),

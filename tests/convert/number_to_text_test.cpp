@@ -13,6 +13,7 @@
 
 #include "tests/convert/text_result.h"
 #include "tests/support/counting_heap.h"
+#include "tests/support/cp936.h"
 
 namespace {
 
@@ -204,15 +205,10 @@ TEST(ToTextTest, OtherKinds) {
       {byteValue, "255", "byte"},
       {shortValue, "-1", "short integer, sign-extended"},
       {longValue, "-9223372036854775808", "the smallest long integer"},
-      {MakeBoolean(1), "\xD5\xE6", "真"},
-      {MakeBoolean(2), "\xD5\xE6", "真 for any nonzero value"},
-      {MakeBoolean(0), "\xBC\xD9", "假"},
-      {date,
-       "2023\xC4\xEA"
-       "3\xD4\xC2"
-       "15\xC8\xD5"
-       "12\xCA\xB1",
-       "2023年3月15日12时"},
+      {MakeBoolean(1), "真"_cp936, "真"},
+      {MakeBoolean(2), "真"_cp936, "真 for any nonzero value"},
+      {MakeBoolean(0), "假"_cp936, "假"},
+      {date, "2023年3月15日12时"_cp936, "2023年3月15日12时"},
       {MakeText("abc"), "abc", "a copy of the text"},
       {MakeText(""), std::nullopt, "the empty text gives the absent text"},
       {MakeText(nullptr), std::nullopt, "the absent text"},
@@ -237,85 +233,23 @@ TEST(ToTextTest, DateTimes) {
     double dayCount;
     const char* expected;
   } const cases[] = {
-      {45000.5,
-       "2023\xC4\xEA"
-       "3\xD4\xC2"
-       "15\xC8\xD5"
-       "12\xCA\xB1"},
-      {45000,
-       "2023\xC4\xEA"
-       "3\xD4\xC2"
-       "15\xC8\xD5"},
-      {45000 + 6 * kHour + 5 * kMinute,
-       "2023\xC4\xEA"
-       "3\xD4\xC2"
-       "15\xC8\xD5"
-       "6\xCA\xB1"
-       "5\xB7\xD6"},
-      {45000 + kHour + kMinute + kSecond,
-       "2023\xC4\xEA"
-       "3\xD4\xC2"
-       "15\xC8\xD5"
-       "1\xCA\xB1"
-       "1\xB7\xD6"
-       "1\xC3\xEB"},
-      {45000 + 5 * kSecond,
-       "2023\xC4\xEA"
-       "3\xD4\xC2"
-       "15\xC8\xD5"
-       "0\xCA\xB1"
-       "0\xB7\xD6"
-       "5\xC3\xEB"},
-      {0,
-       "1899\xC4\xEA"
-       "12\xD4\xC2"
-       "30\xC8\xD5"},
-      {-1.25,
-       "1899\xC4\xEA"
-       "12\xD4\xC2"
-       "29\xC8\xD5"
-       "6\xCA\xB1"},  // the fraction's magnitude
-      {-0.75,
-       "1899\xC4\xEA"
-       "12\xD4\xC2"
-       "30\xC8\xD5"
-       "18\xCA\xB1"},
-      {60,
-       "1900\xC4\xEA"
-       "2\xD4\xC2"
-       "28\xC8\xD5"},
-      {61,
-       "1900\xC4\xEA"
-       "3\xD4\xC2"
-       "1\xC8\xD5"},  // 1900 is no leap year
-      {2958465,
-       "9999\xC4\xEA"
-       "12\xD4\xC2"
-       "31\xC8\xD5"},
-      {3e9,
-       "9999\xC4\xEA"
-       "12\xD4\xC2"
-       "31\xC8\xD5"},
-      {std::nan(""),
-       "9999\xC4\xEA"
-       "12\xD4\xC2"
-       "31\xC8\xD5"},
-      {-657434,
-       "100\xC4\xEA"
-       "1\xD4\xC2"
-       "1\xC8\xD5"},
-      {-1e300,
-       "100\xC4\xEA"
-       "1\xD4\xC2"
-       "1\xC8\xD5"},
-      {45000 + 0.4999 * kSecond,
-       "2023\xC4\xEA"
-       "3\xD4\xC2"
-       "15\xC8\xD5"},
-      {45000 - 0.4 * kSecond,
-       "2023\xC4\xEA"
-       "3\xD4\xC2"
-       "15\xC8\xD5"},  // rounds to midnight
+      {45000.5, "2023年3月15日12时"_cp936},
+      {45000, "2023年3月15日"_cp936},
+      {45000 + 6 * kHour + 5 * kMinute, "2023年3月15日6时5分"_cp936},
+      {45000 + kHour + kMinute + kSecond, "2023年3月15日1时1分1秒"_cp936},
+      {45000 + 5 * kSecond, "2023年3月15日0时0分5秒"_cp936},
+      {0, "1899年12月30日"_cp936},
+      {-1.25, "1899年12月29日6时"_cp936},  // the fraction's magnitude
+      {-0.75, "1899年12月30日18时"_cp936},
+      {60, "1900年2月28日"_cp936},
+      {61, "1900年3月1日"_cp936},  // 1900 is no leap year
+      {2958465, "9999年12月31日"_cp936},
+      {3e9, "9999年12月31日"_cp936},
+      {std::nan(""), "9999年12月31日"_cp936},
+      {-657434, "100年1月1日"_cp936},
+      {-1e300, "100年1月1日"_cp936},
+      {45000 + 0.4999 * kSecond, "2023年3月15日"_cp936},
+      {45000 - 0.4 * kSecond, "2023年3月15日"_cp936},  // rounds to midnight
   };
   for (const auto& c : cases) EXPECT_EQ(Take(FormatDateTime(c.dayCount)), c.expected) << c.dayCount;
 }

@@ -1,4 +1,5 @@
 #include "convert/text_to_number.h"
+#include "tests/support/cp936.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +21,7 @@ struct TextCase {
 
 TEST(TextToNumberTest, ReadsTextsAsSinglePrecision) {
   const TextCase cases[] = {
-      {"\xA3\xB1\xA3\xB2\xA3\xB3\xA3\xAE\xA3\xB4\xA3\xB5", 123.45f, "１２３．４５ full-width"},
+      {"１２３．４５"_cp936, 123.45f, "１２３．４５ full-width"},
       {"  12abc", 12, "leading spaces, trailing letters"},
       {"abc", 0, "no number"},
       {"", 0, "empty text"},
@@ -29,13 +30,13 @@ TEST(TextToNumberTest, ReadsTextsAsSinglePrecision) {
       {"1e3", 1000, "exponent"},
       {"1E+2", 100, "exponent with sign"},
       {"1d3", 1000, "d introduces an exponent too"},
-      {"\xA3\xB1\xA3\xE5\xA3\xB3", 1000, "１ｅ３"},
+      {"１ｅ３"_cp936, 1000, "１ｅ３"},
       {"-.5", -0.5f, "no digit before the point"},
       {"5.", 5, "no digit after the point"},
       {"+3", 3, "plus sign"},
-      {"\xA3\xAD\xA3\xB5", -5, "－５"},
-      {"\xA1\xA1\xA3\xB7", 7, "７ after an ideographic space"},
-      {"\xA3\xB1\xA3\xAC\xA3\xB2\xA3\xB3\xA3\xB4", 1, "１，２３４ the comma stops the parse"},
+      {"－５"_cp936, -5, "－５"},
+      {"　７"_cp936, 7, "７ after an ideographic space"},
+      {"１，２３４"_cp936, 1, "１，２３４ the comma stops the parse"},
       {"12.5.6", 12.5f, "a second point stops the parse"},
       {"- 5", 0, "space after the sign"},
       {"0x10", 0, "no hexadecimal"},
@@ -46,9 +47,7 @@ TEST(TextToNumberTest, ReadsTextsAsSinglePrecision) {
       {"-1e400", -kInfinity, "beyond double precision, negative"},
       {"1e-50", 0, "below single precision"},
       {"16777217", 16777216, "rounded to 24 bits"},
-      {"\xA3\xA4"
-       "100",
-       0, "￥100 becomes $100"},
+      {"￥100"_cp936, 0, "￥100 becomes $100"},
       {"12\xA3", 12, "a lone first byte at the end is dropped"},
       {"5.e3", 5000, "point then exponent"},
       {"1e", 1, "a letter without digits is not an exponent"},
@@ -58,9 +57,7 @@ TEST(TextToNumberTest, ReadsTextsAsSinglePrecision) {
       {"1e99999999999999999999999", kInfinity, "exponent of any length"},
       {"1e-99999999999999999999999", 0, "negative exponent of any length"},
       {"0.000000000000000000000000000000000000000000001e45", 1, "leading zeros after the point"},
-      {"\xA1\xEE"
-       "3",
-       0, "☆ becomes * and stops the parse"},
+      {"☆3"_cp936, 0, "☆ becomes * and stops the parse"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(std::bit_cast<std::uint32_t>(TextToNumber(c.text)),
@@ -68,7 +65,7 @@ TEST(TextToNumberTest, ReadsTextsAsSinglePrecision) {
         << c.why << ": got " << TextToNumber(c.text);
   }
   EXPECT_EQ(TextToNumber(nullptr), 0) << "absent text";
-  EXPECT_EQ(TextToNumber("\xA3\xB1\xA3\xB2\xA3\xB3\xA3\xAE\xA3\xB4\xA3\xB5"), 123.44999694824219);
+  EXPECT_EQ(TextToNumber("１２３．４５"_cp936), 123.44999694824219);
 }
 
 TEST(ParseDecimalTest, RoundsOnceToTheNearestDouble) {
@@ -85,7 +82,7 @@ TEST(ParseDecimalTest, RoundsOnceToTheNearestDouble) {
       {"1.7976931348623159e308", std::numeric_limits<double>::infinity()},
       {"9007199254740993", 9007199254740992},  // a tie: to even
       {"9007199254740993.0000000000000000000000000000000000001", 9007199254740994},
-      {"\xA3\xB1", 0},  // no normalisation here
+      {"１"_cp936, 0},  // no normalisation here
   };
   for (const auto& c : cases) EXPECT_EQ(ParseDecimal(c.text), c.expected) << c.text;
 }
@@ -131,7 +128,7 @@ TEST(TextToIntegerTest, ReadsDigitsWithWrapping) {
       {"1e3", 1, "no exponent"},
       {"  -7", -7, "leading spaces"},
       {"+5", 5, "plus sign"},
-      {"\xA3\xB0\xA3\xB1\xA3\xB2", 12, "０１２"},
+      {"０１２"_cp936, 12, "０１２"},
       {"abc", 0, "no number"},
       {"", 0, "empty"},
       {"- 5", 0, "space after the sign"},

@@ -17,6 +17,7 @@
 #include "tests/qt/main_window_fixture.h"
 #include "tests/qt/qt_driver.h"
 #include "tests/scenarios/expected_texts.h"
+#include "tests/support/cp936.h"
 #include "tests/support/refusing_new.h"
 #include "toolkit/control_operations.h"
 #include "toolkit/memory_service.h"
@@ -308,7 +309,7 @@ void CloseErrorBoxSoon(ErrorBoxSeen& seen) {
 TEST_F(QtWindow, ErrorBoxHasNoOwnerStopIconAndOneOkButtonAndLeavesTheWindowUsable) {
   ErrorBoxSeen seen;
   CloseErrorBoxSoon(seen);
-  backend.ShowErrorBox("\xD4\xCB\xD0\xD0\r\n");  // 运行 CR LF
+  backend.ShowErrorBox("运行\r\n"_cp936);  // 运行 CR LF
   EXPECT_EQ(seen.caption, Utf8("错误"));
   EXPECT_EQ(seen.text, Utf8("运行\r\n"));
   EXPECT_EQ(seen.icon, QMessageBox::Critical);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -52,4 +53,35 @@ constexpr std::string Cp936(std::string_view utf8) {
     bytes += row->bytes;
   }
   return bytes;
+}
+
+namespace cp936_detail {
+
+// A UTF-8 string literal as a template argument.
+template <std::size_t size>
+struct Utf8Literal {
+  char text[size];
+  constexpr Utf8Literal(const char (&literal)[size]) { std::copy_n(literal, size, text); }
+  constexpr std::string_view View() const { return {text, size - 1}; }
+};
+
+// The CP936 bytes of a literal in an array of static storage, zero-terminated.
+template <Utf8Literal utf8>
+struct Cp936Bytes {
+  static constexpr std::size_t kLength = Cp936(utf8.View()).size();
+  static constexpr std::array<char, kLength + 1> kBytes = [] {
+    std::array<char, kLength + 1> bytes{};
+    const std::string converted = Cp936(utf8.View());
+    std::copy(converted.begin(), converted.end(), bytes.begin());
+    return bytes;
+  }();
+};
+
+}  // namespace cp936_detail
+
+// "请输入透支金额"_cp936: the CP936 bytes of the literal, converted at compile time, as a
+// zero-terminated text that lives as long as the program, for tables of plain texts.
+template <cp936_detail::Utf8Literal utf8>
+constexpr const char* operator""_cp936() {
+  return cp936_detail::Cp936Bytes<utf8>::kBytes.data();
 }

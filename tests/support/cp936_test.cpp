@@ -32,6 +32,12 @@ TEST(Cp936, WritesTheProgramsBytes) {
   for (const Case& c : kCases) EXPECT_EQ(Cp936(c.utf8), c.cp936) << c.why;
 }
 
+TEST(Cp936, LiteralsAreConvertedAtCompileTime) {
+  static_assert(std::string_view("已偿还:"_cp936) == "\xD2\xD1\xB3\xA5\xBB\xB9:");
+  EXPECT_STREQ("剩余分期：21"_cp936, Cp936("剩余分期：21").c_str());
+  EXPECT_STREQ(""_cp936, "");
+}
+
 TEST(Cp936, RefusesWhatItCannotWrite) {
   EXPECT_THROW(Cp936("\xF0\x9F\x98\x80"), std::invalid_argument) << "a character not in CP936";
   EXPECT_THROW(Cp936("\xE8\xAF"), std::invalid_argument) << "a cut-off UTF-8 sequence";

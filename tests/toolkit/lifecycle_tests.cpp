@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "tests/support/cp936.h"
 #include "tests/toolkit/test_window.h"
 #include "toolkit/control_operations.h"
 #include "toolkit/memory/memory_backend.h"
@@ -127,10 +128,10 @@ using ControlOperationTest = ToolkitTest;
 TEST_F(ControlOperationTest, ReadControlTextCopiesIntoANewBlockAndEmptyIsNull) {
   EXPECT_EQ(toolkit::ReadControlText({0, kNumber}), nullptr);
   const auto live = toolkit::memory::Counters().live;
-  Text(kNumber) = std::string("12\xA3\xB1", 4);
+  Text(kNumber) = std::string("12１"_cp936, 4);
   char* text = toolkit::ReadControlText({0, kNumber});
   ASSERT_NE(text, nullptr);
-  EXPECT_STREQ(text, "12\xA3\xB1");
+  EXPECT_STREQ(text, "12１"_cp936);
   EXPECT_EQ(toolkit::memory::Counters().live, live + 1);
   toolkit::ReleaseMemory(text);
   EXPECT_EQ(toolkit::memory::Counters().live, live);

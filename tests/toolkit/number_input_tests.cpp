@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "tests/support/cp936.h"
 #include "tests/toolkit/test_window.h"
 #include "toolkit/memory/memory_input.h"
 #include "toolkit/number_input.h"
@@ -60,8 +61,8 @@ constexpr TidyCase kTidyCases[] = {
     {"1e3", "1e3", "1000 would read as the count 1000, 1e3 reads as 1"},
     {"1e6", "1e+006", "the six-digit form reads back as the same value and count"},
     {"1e-45", "1.401298e-045", "six digits give 0 for the smallest subnormal"},
-    {"\xA3\xB1\xA3\xB0\xA3\xB0", "100", "full-width digits read as the calculation reads them"},
-    {"\xA3\xAD\xA3\xB3\xA3\xAE\xA3\xB5", "-3.5", "full-width sign and point"},
+    {"１００"_cp936, "100", "full-width digits read as the calculation reads them"},
+    {"－３．５"_cp936, "-3.5", "full-width sign and point"},
     {"1e39", "1e39", "an infinity has no text: leave it"},
     {"-1e39", "-1e39", "nor has minus infinity"},
 };

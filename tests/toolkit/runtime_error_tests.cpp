@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "tests/support/cp936.h"
 #include "tests/support/refusing_new.h"
 #include "tests/toolkit/test_window.h"
 #include "toolkit/control_operations.h"
@@ -28,14 +29,14 @@ constexpr int kFailureExitCode = -1;
 constexpr int kFailureExitCode = 255;  // -1 in the 8 bits a POSIX parent sees
 #endif
 
-const std::string kHeading = "\xD4\xCB\xD0\xD0\xCA\xB1\xB3\xF6\xB4\xED!\r\n\r\n";  // 运行时出错!
+const std::string kHeading = "运行时出错!\r\n\r\n"_cp936;  // 运行时出错!
 
 TEST(RuntimeErrorMessage, HeadingCodeAndMessageLines) {
-  const std::string code = "\xB4\xED\xCE\xF3\xB4\xFA\xC2\xEB\xA3\xBA";     // 错误代码：
-  const std::string message = "\xB4\xED\xCE\xF3\xD0\xC5\xCF\xA2\xA3\xBA";  // 错误信息：
+  const std::string code = "错误代码："_cp936;     // 错误代码：
+  const std::string message = "错误信息："_cp936;  // 错误信息：
   EXPECT_EQ(BuildRuntimeErrorMessage(0, nullptr), kHeading);
   EXPECT_EQ(BuildRuntimeErrorMessage(0, ""), kHeading);
-  EXPECT_EQ(BuildRuntimeErrorMessage(0, "\xB0\xA1x"), kHeading + message + "\xB0\xA1x\r\n");
+  EXPECT_EQ(BuildRuntimeErrorMessage(0, "啊x"_cp936), kHeading + message + "啊x\r\n"_cp936);
   EXPECT_EQ(BuildRuntimeErrorMessage(42, nullptr), kHeading + code + "42\r\n\r\n");
   EXPECT_EQ(BuildRuntimeErrorMessage(-2147483647 - 1, "m"),
             kHeading + code + "-2147483648\r\n\r\n" + message + "m\r\n");
@@ -43,11 +44,8 @@ TEST(RuntimeErrorMessage, HeadingCodeAndMessageLines) {
 
 TEST(RuntimeErrorMessage, AllocationFailureNamesTheSize) {
   // 运行时出错! CR LF CR LF 错误信息：分配 4096 字节内存失败! CR LF
-  EXPECT_EQ(BuildRuntimeErrorMessage(0, ("\xB7\xD6\xC5\xE4 4096 \xD7\xD6\xBD\xDA\xC4\xDA\xB4\xE6"
-                                         "\xCA\xA7\xB0\xDC!")),
-            kHeading +
-                "\xB4\xED\xCE\xF3\xD0\xC5\xCF\xA2\xA3\xBA\xB7\xD6\xC5\xE4 4096 \xD7\xD6\xBD\xDA"
-                "\xC4\xDA\xB4\xE6\xCA\xA7\xB0\xDC!\r\n");
+  EXPECT_EQ(BuildRuntimeErrorMessage(0, ("分配 4096 字节内存失败!"_cp936)),
+            kHeading + "错误信息：分配 4096 字节内存失败!\r\n"_cp936);
 }
 
 // The error box, written to stderr in hex so the parent can match it; while the box is open
@@ -94,8 +92,7 @@ std::string Expected(const char* message) {
 }
 
 TEST(RuntimeErrorDeathTest, AllocationFailureShowsTheSizeAndEndsWithMinusOne) {
-  const std::string size =
-      "\xB7\xD6\xC5\xE4 1000000 \xD7\xD6\xBD\xDA\xC4\xDA\xB4\xE6\xCA\xA7\xB0\xDC!";
+  const std::string size = "分配 1000000 字节内存失败!"_cp936;
   EXPECT_EXIT(
       {
         FailingProgram program;
@@ -107,7 +104,7 @@ TEST(RuntimeErrorDeathTest, AllocationFailureShowsTheSizeAndEndsWithMinusOne) {
 }
 
 TEST(RuntimeErrorDeathTest, ReadControlTextBlockFailureIsTheSameError) {
-  const std::string size = "\xB7\xD6\xC5\xE4 6 \xD7\xD6\xBD\xDA\xC4\xDA\xB4\xE6\xCA\xA7\xB0\xDC!";
+  const std::string size = "分配 6 字节内存失败!"_cp936;
   EXPECT_EXIT(
       {
         FailingProgram program;

@@ -1,6 +1,7 @@
 // The folder of the program file, as GetModuleFileNameA gives its path in code page 936.
 #include <gtest/gtest.h>
 
+#include "tests/support/cp936.h"
 #include "toolkit/win32/program_folder.h"
 
 namespace toolkit::win32 {
@@ -19,11 +20,9 @@ TEST(FolderOfFile, CutsAtTheLastSeparatorThatIsNoTrailByte) {
       {"Z:/work/build/calc.exe", "Z:/work/build", "forward slashes"},
       {"\\\\server\\share\\calc.exe", "\\\\server\\share", "a network share"},
       // 表 is 0xB1 0xED, 匡 0xBF 0xEF, and 匼 0x85 0x5C, whose second byte is a backslash.
-      {"D:\\\x85\x5C\\calc.exe", "D:\\\x85\x5C", "a trail byte 0x5C does not end the name"},
-      {"D:\\\x85\x5C"
-       "calc.exe",
-       "D:\\", "nor does it start one"},
-      {"D:\\\xB1\xED\\\xBF\xEF\\calc.exe", "D:\\\xB1\xED\\\xBF\xEF", "Chinese folder names"},
+      {"D:\\匼\\calc.exe"_cp936, "D:\\匼"_cp936, "a trail byte 0x5C does not end the name"},
+      {"D:\\匼calc.exe"_cp936, "D:\\", "nor does it start one"},
+      {"D:\\表\\匡\\calc.exe"_cp936, "D:\\表\\匡"_cp936, "Chinese folder names"},
       {"", "", "no path"},
   };
   for (const Case& c : cases) EXPECT_EQ(FolderOfFile(c.path), c.folder) << c.why;

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <string>
 
+#include "tests/support/cp936.h"
 #include "tests/support/refusing_new.h"
 #include "tests/win32/message_pump.h"
 #include "tests/win32/program_session.h"
@@ -375,13 +376,13 @@ TEST(Win32Window, TheErrorBoxHasNoOwnerTheCaptionTheStopIconAndOneButton) {
   toolkit::win32::Win32Backend backend;
   ErrorBoxSeen seen;
   errorBoxSeen = &seen;
-  const std::string message = "\xD4\xCB\xD0\xD0\xCA\xB1\xB3\xF6\xB4\xED!\r\n\r\n";  // 运行时出错!
+  const std::string message = "运行时出错!\r\n\r\n"_cp936;  // 运行时出错!
   SetTimer(nullptr, 0, 200, LookForErrorBox);
   backend.ShowErrorBox(message);
   errorBoxSeen = nullptr;
   ASSERT_TRUE(seen.found);
   EXPECT_FALSE(seen.owned);
-  EXPECT_EQ(seen.caption, "\xB4\xED\xCE\xF3");  // 错误
+  EXPECT_EQ(seen.caption, "错误"_cp936);  // 错误
   EXPECT_EQ(seen.text, message);
   EXPECT_TRUE(seen.stopIcon);
   EXPECT_TRUE(seen.okButton);
