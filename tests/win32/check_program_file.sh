@@ -4,8 +4,9 @@
 # The built Windows program as a file: a 32-bit (PE32, i386) GUI program in one file under
 # 1 MiB that imports nothing but Windows' own DLLs, with the icon group DEFAULT_ICON (48, 32 and
 # 16 pixels at 32 bits per pixel), the manifest asking for the common controls 6.0.0.0, to run
-# with the rights of whoever starts it, and on Windows Vista to 11 as themselves, and a version
-# resource of the project's VERSION (major.minor.patch) in Chinese and in English.
+# with the rights of whoever starts it, on Windows Vista to 11 as themselves and DPI-aware per
+# monitor, and a version resource of the project's VERSION (major.minor.patch) in Chinese and in
+# English.
 set -euo pipefail
 program=$1
 objdump=$2
@@ -69,6 +70,11 @@ for os in Vista:e2011457-1546-43c5-a5fe-008deee3d3f0 7:35138b9a-5d96-4fbd-8e2d-a
     fail "the manifest does not name Windows ${os%%:*} among its supported systems"
 done
 echo "supported systems: $(grep -o '<supportedOS [^>]*>' <<<"$compatibility" | sed 's/.*{\(.*\)}.*/\1/' | tr '\n' ' ')"
+# DPI-aware per monitor (version 2 from Windows 10 1703, version 1 on Windows 8.1).
+grep -q '<dpiAwareness [^>]*>PerMonitorV2</dpiAwareness>' "$scratch/manifest.flat" ||
+  fail "the manifest does not declare dpiAwareness PerMonitorV2"
+grep -q '<dpiAware [^>]*>true/pm</dpiAware>' "$scratch/manifest.flat" ||
+  fail "the manifest does not declare dpiAware true/pm"
 
 # The version resource (type 16, id 1).
 wrestool -x --raw --type=16 --name=1 "$program" >"$scratch/version.bin" 2>/dev/null ||

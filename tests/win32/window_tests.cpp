@@ -1,11 +1,14 @@
 // What only the Windows program can show: the native window's frame, place and size, the
 // controls' classes, styles, fonts and colours, the icons, the code page, the heap and the
-// current directory, each read back from Windows itself on the running program.
+// current directory, each read back from Windows itself on the running program. They run at the
+// DPI of the Wine prefix (tools/with-wine --dpi), where every size is the described one scaled.
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "tests/support/cp936.h"
 #include "tests/support/refusing_new.h"
@@ -34,6 +37,51 @@ std::string ClassOf(HWND window) {
   return name;
 }
 
+// The DPI tools/with-wine gave the prefix.
+int PrefixDpi() {
+  char value[8] = {};
+  const DWORD length = GetEnvironmentVariableA("WITH_WINE_DPI", value, sizeof value);
+  int dpi = 0;
+  if (length < sizeof value) std::from_chars(value, value + length, dpi);
+  return dpi > 0 ? dpi : 96;
+}
+
+// A described size in device pixels at the DPI, as Windows scales a dialog.
+int AtDpi(int value, int dpi = PrefixDpi()) {
+  return MulDiv(value, dpi, 96);
+}
+
+RECT OuterRectOf(HWND window) {
+  RECT outer{};
+  GetWindowRect(window, &outer);
+  return outer;
+}
+
+// In the window's client coordinates, where the description places controls.
+RECT ControlRectOf(HWND control, HWND window) {
+  RECT outer = OuterRectOf(control);
+  MapWindowPoints(HWND_DESKTOP, window, reinterpret_cast<POINT*>(&outer), 2);
+  return outer;
+}
+
+LOGFONTA FontOf(HWND control) {
+  LOGFONTA logical{};
+  GetObjectA(reinterpret_cast<HFONT>(SendMessageA(control, WM_GETFONT, 0, 0)), sizeof logical,
+             &logical);
+  return logical;
+}
+
+int IconWidthOf(HWND window, WPARAM kind) {
+  auto icon = reinterpret_cast<HICON>(SendMessageA(window, WM_GETICON, kind, 0));
+  ICONINFO info{};
+  if (icon == nullptr || !GetIconInfo(icon, &info)) return 0;
+  BITMAP colour{};
+  GetObjectA(info.hbmColor, sizeof colour, &colour);
+  DeleteObject(info.hbmColor);
+  DeleteObject(info.hbmMask);
+  return colour.bmWidth;
+}
+
 LONG StyleOf(HWND window) {
   return GetWindowLongA(window, GWL_STYLE);
 }
@@ -45,16 +93,25 @@ TEST(Win32Window, RunsInTheChineseAnsiCodePage) {
   EXPECT_EQ(GetACP(), 936u);
 }
 
+TEST(Win32Window, TheScreenIsAtThePrefixsDpi) {
+  HDC screen = GetDC(nullptr);
+  EXPECT_EQ(GetDeviceCaps(screen, LOGPIXELSY), PrefixDpi());
+  ReleaseDC(nullptr, screen);
+}
+
+// Centred in device-independent pixels, then scaled: at 144 DPI on 1920 x 1080 the screen is
+// 1280 x 720, the window 293 x 453 at 813, 314.
 TEST(Win32Window, OuterRectangleIsCentredAndExactlyTheDescribedSize) {
   RunSession([](CountingBackend& backend, Win32Driver&) {
-    RECT outer{};
-    ASSERT_TRUE(GetWindowRect(WindowOf(backend), &outer));
+    const RECT outer = OuterRectOf(WindowOf(backend));
+    const int dpi = PrefixDpi();
     const toolkit::Rect expected =
-        toolkit::CentredOn(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), 195, 302);
-    EXPECT_EQ(outer.left, expected.left);
-    EXPECT_EQ(outer.top, expected.top);
-    EXPECT_EQ(outer.right - outer.left, 195);
-    EXPECT_EQ(outer.bottom - outer.top, 302);
+        toolkit::CentredOn(MulDiv(GetSystemMetrics(SM_CXSCREEN), 96, dpi),
+                           MulDiv(GetSystemMetrics(SM_CYSCREEN), 96, dpi), 195, 302);
+    EXPECT_EQ(outer.left, AtDpi(expected.left));
+    EXPECT_EQ(outer.top, AtDpi(expected.top));
+    EXPECT_EQ(outer.right - outer.left, AtDpi(195));
+    EXPECT_EQ(outer.bottom - outer.top, AtDpi(302));
   });
 }
 
@@ -88,7 +145,7 @@ TEST(Win32Window, ShowsTheProgramIconLargeAndSmall) {
   RunSession([](CountingBackend& backend, Win32Driver&) {
     HWND window = WindowOf(backend);
     for (const auto& [kind, size] :
-         {std::pair{WPARAM{ICON_BIG}, 32}, std::pair{WPARAM{ICON_SMALL}, 16}}) {
+         {std::pair{WPARAM{ICON_BIG}, AtDpi(32)}, std::pair{WPARAM{ICON_SMALL}, AtDpi(16)}}) {
       auto icon = reinterpret_cast<HICON>(SendMessageA(window, WM_GETICON, kind, 0));
       ASSERT_NE(icon, nullptr) << size;
       ICONINFO info{};
@@ -109,14 +166,12 @@ TEST(Win32Window, ControlsStandWhereTheDescriptionPutsThem) {
     const auto& controls = MainWindow().controls;
     for (std::size_t i = 0; i < controls.size(); ++i) {
       HWND control = ControlOf(backend, static_cast<Control>(i));
-      RECT outer{};
-      GetWindowRect(control, &outer);
-      MapWindowPoints(HWND_DESKTOP, WindowOf(backend), reinterpret_cast<POINT*>(&outer), 2);
+      const RECT outer = ControlRectOf(control, WindowOf(backend));
       const toolkit::Rect& rect = controls[i].rect;
-      EXPECT_EQ(outer.left, rect.left) << controls[i].name;
-      EXPECT_EQ(outer.top, rect.top) << controls[i].name;
-      EXPECT_EQ(outer.right - outer.left, rect.width) << controls[i].name;
-      EXPECT_EQ(outer.bottom - outer.top, rect.height) << controls[i].name;
+      EXPECT_EQ(outer.left, AtDpi(rect.left)) << controls[i].name;
+      EXPECT_EQ(outer.top, AtDpi(rect.top)) << controls[i].name;
+      EXPECT_EQ(outer.right - outer.left, AtDpi(rect.width)) << controls[i].name;
+      EXPECT_EQ(outer.bottom - outer.top, AtDpi(rect.height)) << controls[i].name;
       EXPECT_TRUE(IsWindowVisible(control)) << controls[i].name;
       EXPECT_TRUE(IsWindowEnabled(control)) << controls[i].name;
     }
@@ -177,7 +232,7 @@ TEST(Win32Window, SummaryLabelsUseTheRequestedArialOthersTheDefaultGuiFont) {
           reinterpret_cast<HFONT>(SendMessageA(ControlOf(backend, label), WM_GETFONT, 0, 0));
       LOGFONTA logical{};
       ASSERT_EQ(GetObjectA(font, sizeof logical, &logical), static_cast<int>(sizeof logical));
-      EXPECT_EQ(logical.lfHeight, -12) << "a character height of 12 pixels";
+      EXPECT_EQ(logical.lfHeight, -AtDpi(12)) << "a character height of 12 pixels at 96 DPI";
       EXPECT_EQ(logical.lfWidth, 0);
       EXPECT_EQ(logical.lfWeight, 400);
       EXPECT_EQ(logical.lfItalic, 0);
@@ -195,6 +250,50 @@ TEST(Win32Window, SummaryLabelsUseTheRequestedArialOthersTheDefaultGuiFont) {
                           Control::单选框3, Control::标签3, Control::编辑框2, Control::标签4}) {
       EXPECT_EQ(SendMessageA(ControlOf(backend, other), WM_GETFONT, 0, 0), guiFont);
     }
+  });
+}
+
+// What Windows does when the window is dragged onto a screen of twice the DPI and back: the
+// window takes the rectangle Windows proposes, everything inside is scaled anew (the default GUI
+// font too, which Windows makes for the system's DPI only), and the texts stay as they were.
+TEST(Win32Window, FollowsAMoveToAScreenOfAnotherDpiAndBack) {
+  RunSession([](CountingBackend& backend, Win32Driver& driver) {
+    HWND window = WindowOf(backend);
+    const int systemDpi = PrefixDpi();
+    const auto& controls = MainWindow().controls;
+    driver.Type("1200");
+    std::vector<std::string> texts;
+    for (std::size_t i = 0; i < controls.size(); ++i)
+      texts.push_back(driver.Text(static_cast<Control>(i)));
+    LOGFONTA stock{};
+    GetObjectA(GetStockObject(DEFAULT_GUI_FONT), sizeof stock, &stock);
+    for (const int dpi : {2 * systemDpi, systemDpi}) {
+      const RECT before = OuterRectOf(window);
+      RECT suggested{before.left + 7, before.top + 5, before.left + 7 + AtDpi(195, dpi),
+                     before.top + 5 + AtDpi(302, dpi)};
+      SendMessageA(window, WM_DPICHANGED, MAKEWPARAM(dpi, dpi),
+                   reinterpret_cast<LPARAM>(&suggested));
+      const RECT after = OuterRectOf(window);
+      EXPECT_TRUE(EqualRect(&after, &suggested)) << dpi;
+      for (std::size_t i = 0; i < controls.size(); ++i) {
+        HWND control = ControlOf(backend, static_cast<Control>(i));
+        const RECT outer = ControlRectOf(control, window);
+        const toolkit::Rect& rect = controls[i].rect;
+        EXPECT_EQ(outer.left, AtDpi(rect.left, dpi)) << controls[i].name << " at " << dpi;
+        EXPECT_EQ(outer.top, AtDpi(rect.top, dpi)) << controls[i].name << " at " << dpi;
+        EXPECT_EQ(outer.right - outer.left, AtDpi(rect.width, dpi)) << controls[i].name;
+        EXPECT_EQ(outer.bottom - outer.top, AtDpi(rect.height, dpi)) << controls[i].name;
+        const int height = controls[i].font.face == nullptr ? MulDiv(stock.lfHeight, dpi, systemDpi)
+                                                            : -AtDpi(controls[i].font.height, dpi);
+        EXPECT_EQ(FontOf(control).lfHeight, height) << controls[i].name << " at " << dpi;
+        EXPECT_EQ(driver.Text(static_cast<Control>(i)), texts[i]) << controls[i].name;
+      }
+      EXPECT_EQ(IconWidthOf(window, ICON_BIG), AtDpi(32, dpi));
+      EXPECT_EQ(IconWidthOf(window, ICON_SMALL), AtDpi(16, dpi));
+    }
+    const auto guiFont = reinterpret_cast<LRESULT>(GetStockObject(DEFAULT_GUI_FONT));
+    EXPECT_EQ(SendMessageA(ControlOf(backend, Control::编辑框1), WM_GETFONT, 0, 0), guiFont)
+        << "back at the system's DPI: the stock font again";
   });
 }
 

@@ -1,5 +1,7 @@
 #include "toolkit/win32/control_styles.h"
 
+#include "toolkit/win32/dpi_scaling.h"
+
 namespace toolkit::win32 {
 namespace {
 
@@ -24,6 +26,18 @@ ChildStyle LabelStyle(const ControlDescription& control) {
   return {"STATIC", style, control.sunkenEdge ? DWORD{WS_EX_CLIENTEDGE} : 0};
 }
 
+// The stock default GUI font as it would be made for another DPI.
+HFONT CreateDefaultFont(int dpi) {
+  const int systemDpi = SystemDpi();
+  if (dpi == systemDpi) return nullptr;
+  LOGFONTA logical{};
+  if (GetObjectA(GetStockObject(DEFAULT_GUI_FONT), sizeof logical, &logical) !=
+      static_cast<int>(sizeof logical))
+    return nullptr;
+  logical.lfHeight = MulDiv(logical.lfHeight, dpi, systemDpi);
+  return CreateFontIndirectA(&logical);
+}
+
 }  // namespace
 
 ChildStyle StyleOf(const ControlDescription& control, bool startsGroup) {
@@ -45,10 +59,10 @@ ChildStyle StyleOf(const ControlDescription& control, bool startsGroup) {
   return style;
 }
 
-HFONT CreateRequestedFont(const FontRequest& font) {
-  if (font.face == nullptr) return nullptr;
+HFONT CreateControlFont(const FontRequest& font, int dpi) {
+  if (font.face == nullptr) return CreateDefaultFont(dpi);
   // A negative height asks for the character height rather than the cell height.
-  return CreateFontA(-font.height, 0, 0, 0, font.weight, FALSE, FALSE, FALSE,
+  return CreateFontA(-Scaled(font.height, dpi), 0, 0, 0, font.weight, FALSE, FALSE, FALSE,
                      static_cast<DWORD>(font.charset), static_cast<DWORD>(font.outputPrecision),
                      static_cast<DWORD>(font.clipPrecision), static_cast<DWORD>(font.quality),
                      static_cast<DWORD>(font.pitchAndFamily), font.face);

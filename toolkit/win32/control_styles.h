@@ -17,8 +17,9 @@ struct ChildStyle {
 // the radio boxes standing together form exactly one group.
 ChildStyle StyleOf(const ControlDescription& control, bool startsGroup);
 
-// The font the control asks for, created for it (the caller deletes it), or null when it asks
-// for the default GUI font.
-HFONT CreateRequestedFont(const FontRequest& font);
+// The font the control asks for at the window's DPI, created for it (the caller deletes it), or
+// null when the stock default GUI font is the one: the control asks for that, and the window is
+// at the system's DPI, which the stock font is made for.
+HFONT CreateControlFont(const FontRequest& font, int dpi);
 
 }  // namespace toolkit::win32

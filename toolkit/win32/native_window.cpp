@@ -6,6 +6,7 @@
 #include "toolkit/memory_service.h"
 #include "toolkit/win32/control_ids.h"
 #include "toolkit/win32/control_styles.h"
+#include "toolkit/win32/dpi_scaling.h"
 #include "toolkit/win32/native_window.h"
 
 namespace toolkit::win32 {
@@ -52,15 +53,24 @@ bool StartsGroup(const WindowDescription& description, std::size_t index) {
 
 }  // namespace
 
-NativeWindow::NativeWindow(const WindowDescription& description, int left, int top) {
+NativeWindow::NativeWindow(const WindowDescription& description, int left, int top)
+    : iconResource_(description.iconResource) {
   quiet_ = true;  // building the window raises nothing
   if (!RegisterWindowClass(WindowProcedure)) return;
-  window_ = CreateWindowExA(0, kWindowClass, description.caption, kWindowStyle, left, top,
-                            description.width, description.height, nullptr, nullptr,
-                            ProgramInstance(), this);
+  // The position is on the primary screen, measured at the system's DPI; the size is at the
+  // DPI of the screen Windows puts the window on.
+  const int systemDpi = SystemDpi();
+  const int outerLeft = Scaled(left, systemDpi);
+  const int outerTop = Scaled(top, systemDpi);
+  window_ =
+      CreateWindowExA(0, kWindowClass, description.caption, kWindowStyle, outerLeft, outerTop,
+                      Scaled(description.width, systemDpi), Scaled(description.height, systemDpi),
+                      nullptr, nullptr, ProgramInstance(), this);
   if (window_ == nullptr) return;
-  EnsureOuterSize(left, top, description.width, description.height);
-  SetIcons(description.iconResource);
+  dpi_ = WindowDpi(window_);
+  EnsureOuterSize(outerLeft, outerTop, Scaled(description.width, dpi_),
+                  Scaled(description.height, dpi_));
+  SetIcons();
   CreateControls(description);
   if (controls_.size() != description.controls.size()) Destroy();
   quiet_ = window_ == nullptr;
@@ -68,7 +78,9 @@ NativeWindow::NativeWindow(const WindowDescription& description, int left, int t
 
 NativeWindow::~NativeWindow() {
   if (window_ != nullptr) Destroy();
-  for (HFONT font : fonts_) DeleteObject(font);
+  for (const NativeControl& control : controls_) {
+    if (control.font != nullptr) DeleteObject(control.font);
+  }
   if (bigIcon_ != nullptr) DestroyIcon(bigIcon_);
   if (smallIcon_ != nullptr) DestroyIcon(smallIcon_);
 }
@@ -82,42 +94,60 @@ void NativeWindow::EnsureOuterSize(int left, int top, int width, int height) {
   SetWindowPos(window_, nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void NativeWindow::SetIcons(const char* resource) {
-  bigIcon_ = LoadProgramIcon(resource, 32);
-  smallIcon_ = LoadProgramIcon(resource, 16);
-  if (bigIcon_ != nullptr)
-    SendMessageA(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(bigIcon_));
-  if (smallIcon_ != nullptr)
-    SendMessageA(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon_));
+void NativeWindow::SetIcons() {
+  HICON oldBig = bigIcon_;
+  HICON oldSmall = smallIcon_;
+  bigIcon_ = LoadProgramIcon(iconResource_, Scaled(32, dpi_));
+  smallIcon_ = LoadProgramIcon(iconResource_, Scaled(16, dpi_));
+  SendMessageA(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(bigIcon_));
+  SendMessageA(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon_));
+  if (oldBig != nullptr) DestroyIcon(oldBig);
+  if (oldSmall != nullptr) DestroyIcon(oldSmall);
+}
+
+void NativeWindow::SetControlFont(NativeControl& control, bool redraw) {
+  HFONT old = control.font;
+  control.font = CreateControlFont(control.requestedFont, dpi_);
+  HGDIOBJ font = control.font != nullptr ? control.font : GetStockObject(DEFAULT_GUI_FONT);
+  SendMessageA(control.handle, WM_SETFONT, reinterpret_cast<WPARAM>(font), redraw);
+  if (old != nullptr) DeleteObject(old);
 }
 
 void NativeWindow::CreateControls(const WindowDescription& description) {
-  const auto defaultFont = reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT));
   for (std::size_t i = 0; i < description.controls.size(); ++i) {
     const ControlDescription& control = description.controls[i];
     const ChildStyle style = StyleOf(control, StartsGroup(description, i));
-    const Rect& rect = control.rect;
+    const Rect rect = Scaled(control.rect, dpi_);
     HWND handle = CreateWindowExA(
         style.extendedStyle, style.className, control.text == nullptr ? "" : control.text,
         style.style, rect.left, rect.top, rect.width, rect.height, window_,
         reinterpret_cast<HMENU>(static_cast<INT_PTR>(ControlId(static_cast<int>(i)))),
         ProgramInstance(), nullptr);
     if (handle == nullptr) return;
-    WPARAM font = defaultFont;
-    if (HFONT requested = CreateRequestedFont(control.font)) {
-      fonts_.push_back(requested);
-      font = reinterpret_cast<WPARAM>(requested);
-    }
-    SendMessageA(handle, WM_SETFONT, font, FALSE);
+    controls_.push_back({handle, control.kind, nullptr, control.rect, control.font, nullptr});
+    NativeControl& created = controls_.back();
+    SetControlFont(created, false);
     if (control.kind == ControlKind::kEditBox)
       SendMessageA(handle, EM_SETLIMITTEXT, kEditBoxMaxLength, 0);
     if (control.kind == ControlKind::kRadioBox && control.checked)
       SendMessageA(handle, BM_SETCHECK, BST_CHECKED, 0);
     SetWindowLongPtrA(handle, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-    const auto original = reinterpret_cast<WNDPROC>(SetWindowLongPtrA(
+    created.original = reinterpret_cast<WNDPROC>(SetWindowLongPtrA(
         handle, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&NativeWindow::ControlProcedure)));
-    controls_.push_back({handle, control.kind, original});
   }
+}
+
+void NativeWindow::OnDpiChanged(int dpi, const RECT& suggested) {
+  dpi_ = dpi;
+  SetWindowPos(window_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+               suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+  for (NativeControl& control : controls_) {
+    const Rect rect = Scaled(control.rect, dpi_);
+    SetWindowPos(control.handle, nullptr, rect.left, rect.top, rect.width, rect.height,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    SetControlFont(control, true);
+  }
+  SetIcons();
 }
 
 HWND NativeWindow::ControlHandle(int control) const {

@@ -16,6 +16,9 @@ struct NativeControl {
   HWND handle;
   ControlKind kind;
   WNDPROC original;  // the class's own procedure, which the subclass hands messages on to
+  Rect rect;         // as described, in device-independent pixels
+  FontRequest requestedFont;
+  HFONT font;  // created for the control at the window's DPI; null: the default GUI font
 };
 
 class NativeWindow {
@@ -47,8 +50,11 @@ class NativeWindow {
                                            LPARAM lParam);
 
   void CreateControls(const WindowDescription& description);
-  void SetIcons(const char* resource);
+  // The program icon at the window's DPI, in place of the one it had.
+  void SetIcons();
   void EnsureOuterSize(int left, int top, int width, int height);
+  // Gives the control its font at the window's DPI and releases the one it had.
+  void SetControlFont(NativeControl& control, bool redraw);
 
   LRESULT HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT HandleControlMessage(HWND handle, int control, UINT message, WPARAM wParam,
@@ -64,10 +70,14 @@ class NativeWindow {
   LRESULT OnCharacter(HWND handle, int control, WPARAM wParam, LPARAM lParam);
   LRESULT OnImeCharacter(HWND handle, int control, WPARAM wParam, LPARAM lParam);
   void OnKillFocus(int control);
+  // The window moved to a screen of another DPI: Windows' rectangle for it, and everything inside
+  // scaled anew.
+  void OnDpiChanged(int dpi, const RECT& suggested);
 
   HWND window_ = nullptr;
-  std::vector<NativeControl> controls_;
-  std::vector<HFONT> fonts_;  // created for the controls; released after the window
+  int dpi_ = 0;  // the window's: its sizes are the description's scaled by dpi_ / 96
+  std::vector<NativeControl> controls_;  // their fonts are released after the window
+  const char* iconResource_ = nullptr;
   HICON bigIcon_ = nullptr;
   HICON smallIcon_ = nullptr;
   bool settingText_ = false;    // EN_CHANGE of our own SetText is reported by SetText itself

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "toolkit/error_texts.h"
+#include "toolkit/win32/dpi_scaling.h"
 #include "toolkit/win32/program_folder.h"
 #include "toolkit/win32/win32_backend.h"
 #include "toolkit/win32/windows_api.h"
@@ -46,7 +47,10 @@ void Win32Backend::EnterProgramFolder() {
 }
 
 ScreenSize Win32Backend::PrimaryScreenSize() {
-  return {GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+  // In device-independent pixels, as the toolkit places windows.
+  const int dpi = SystemDpi();
+  return {DeviceIndependent(GetSystemMetrics(SM_CXSCREEN), dpi),
+          DeviceIndependent(GetSystemMetrics(SM_CYSCREEN), dpi)};
 }
 
 void Win32Backend::ShowErrorBox(std::string_view message) {

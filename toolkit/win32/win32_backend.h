@@ -21,7 +21,9 @@
 //       toolkit's
 //   [x] the process heap for text blocks, the program's folder as the current directory, the
 //       error box (MessageBoxA, no owner, stop icon, OK)
-//   [ ] high-DPI scaling: positions and sizes are pixels as they stand
+//   [x] DPI-aware per monitor: positions, sizes, fonts and icons scaled by DPI / 96 at creation
+//       and again when Windows moves the window to a screen of another DPI; the screen's size
+//       in device-independent pixels (dpi_scaling.h)
 #pragma once
 
 #include <memory>

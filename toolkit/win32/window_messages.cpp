@@ -37,6 +37,9 @@ LRESULT NativeWindow::HandleMessage(HWND window, UINT message, WPARAM wParam, LP
     case WM_KEYDOWN:
       if (OnKeyDown(kNoControl, wParam)) return 0;
       break;
+    case WM_DPICHANGED:
+      OnDpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+      return 0;
     case WM_DESTROY:
       return 0;
     default:
