@@ -1,6 +1,8 @@
 #include "toolkit/runtime_error.h"
 
+#include <charconv>
 #include <cstdlib>
+#include <iterator>
 #include <new>
 
 #include "toolkit/backend.h"
@@ -10,18 +12,9 @@
 namespace toolkit {
 
 std::string DecimalText(std::int64_t value) {
-  // Through the unsigned magnitude, so the most negative value needs no special case.
-  std::uint64_t magnitude = static_cast<std::uint64_t>(value);
-  if (value < 0) magnitude = 0 - magnitude;
-  char digits[20];
-  int count = 0;
-  do {
-    digits[count++] = static_cast<char>('0' + magnitude % 10);
-    magnitude /= 10;
-  } while (magnitude != 0);
-  std::string text = value < 0 ? "-" : "";
-  while (count > 0) text += digits[--count];
-  return text;
+  char digits[20];  // "-9223372036854775808"
+  char* end = std::to_chars(std::begin(digits), std::end(digits), value).ptr;
+  return std::string(std::begin(digits), end);
 }
 
 std::string BuildRuntimeErrorMessage(std::int32_t code, const char* message) {

@@ -43,8 +43,6 @@ struct FontRequest {
   int pitchAndFamily;
 };
 
-enum class VerticalAlign : std::uint8_t { kTop, kCentre };
-
 struct ControlDescription {
   ControlKind kind;
   const char* name;
@@ -53,8 +51,8 @@ struct ControlDescription {
   bool checked = false;          // radio boxes only
   bool inKeyboardOrder = false;  // the keyboard order is the order of the description
   bool sunkenEdge = false;
-  bool wordWrap = false;  // labels; when off the text is one line
-  VerticalAlign verticalAlign = VerticalAlign::kCentre;
+  // Labels: when off the text is one line, centred vertically; when on it starts at the top.
+  bool wordWrap = false;
   FontRequest font = {};                 // a null face: the default GUI font
   bool numberInput = false;              // edit boxes: keyboard filter and tidy-up at focus loss
   const char* accessibleName = nullptr;  // UTF-8, for screen readers; null: the control's text

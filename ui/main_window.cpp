@@ -8,7 +8,6 @@ namespace {
 using toolkit::ControlDescription;
 using toolkit::ControlKind;
 using toolkit::FontRequest;
-using toolkit::VerticalAlign;
 
 // Character height 12 px, normal weight, ANSI character set, stroke output and clip precision,
 // draft quality, variable pitch in the Swiss family.
@@ -35,8 +34,6 @@ constexpr ControlDescription FixedLabel(const char* name, toolkit::Rect rect, co
           .labelFor = static_cast<int>(names)};
 }
 
-// The summary labels are set to centre vertically, but a word-wrapped text always starts at
-// the top, so the record holds what is drawn.
 constexpr ControlDescription SummaryLabel(const char* name, toolkit::Rect rect, const char* text) {
   return {.kind = ControlKind::kLabel,
           .name = name,
@@ -44,7 +41,6 @@ constexpr ControlDescription SummaryLabel(const char* name, toolkit::Rect rect, 
           .text = text,
           .sunkenEdge = true,
           .wordWrap = true,
-          .verticalAlign = VerticalAlign::kTop,
           .font = kSummaryFont};
 }
 

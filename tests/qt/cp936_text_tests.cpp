@@ -53,5 +53,11 @@ TEST(Cp936Text, HugeTextsConvertWhole) {
   EXPECT_EQ(ToCp936(unicode), bytes);
 }
 
+// A machine without the conversion would otherwise show a window of empty captions.
+TEST(Cp936TextDeathTest, AMissingConversionStopsTheProcessAndSaysWhich) {
+  EXPECT_DEATH(OpenConversion("CP936", "NO-SUCH-CHARSET"),
+               "iconv cannot convert from NO-SUCH-CHARSET to CP936");
+}
+
 }  // namespace
 }  // namespace toolkit::qt

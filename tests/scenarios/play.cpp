@@ -1,4 +1,6 @@
 // Plays a scenario through a driver and describes the first expectation that does not hold.
+#include <charconv>
+#include <iterator>
 #include <string>
 
 #include "tests/scenarios/scenario.h"
@@ -35,14 +37,9 @@ std::string Shown(std::string_view bytes) {
 }
 
 std::string Number(int value) {
-  // Small counts only; kept free of the C library's locale-dependent formatting.
-  if (value < 0) return "-" + Number(-value);
-  std::string digits;
-  do {
-    digits.insert(digits.begin(), static_cast<char>('0' + value % 10));
-    value /= 10;
-  } while (value != 0);
-  return digits;
+  char digits[11];  // "-2147483648"
+  char* end = std::to_chars(std::begin(digits), std::end(digits), value).ptr;
+  return std::string(std::begin(digits), end);
 }
 
 class Player {

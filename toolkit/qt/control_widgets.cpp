@@ -72,9 +72,7 @@ QWidget* CreateLabel(const ControlDescription& control, QWidget* window) {
     label->setLineWidth(kSunkenEdgeWidth);
   }
   label->setWordWrap(control.wordWrap);
-  const Qt::Alignment vertical = control.wordWrap || control.verticalAlign == VerticalAlign::kTop
-                                     ? Qt::AlignTop
-                                     : Qt::AlignVCenter;
+  const Qt::Alignment vertical = control.wordWrap ? Qt::AlignTop : Qt::AlignVCenter;
   label->setAlignment(Qt::AlignLeft | vertical);
   UseButtonFace(label);
   return label;

@@ -6,7 +6,10 @@
 #include <bit>
 #include <cerrno>
 #include <cstddef>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "toolkit/memory_service.h"
 
@@ -18,14 +21,10 @@ constexpr const char* kUtf16 = std::endian::native == std::endian::little ? "UTF
 // One conversion descriptor per direction, opened on first use and kept for the process.
 class Converter {
  public:
-  Converter(const char* to, const char* from) : descriptor_(iconv_open(to, from)) {}
-  ~Converter() {
-    if (IsOpen()) iconv_close(descriptor_);
-  }
+  Converter(const char* to, const char* from) : descriptor_(OpenConversion(to, from)) {}
+  ~Converter() { iconv_close(descriptor_); }
   Converter(const Converter&) = delete;
   Converter& operator=(const Converter&) = delete;
-
-  bool IsOpen() const { return descriptor_ != reinterpret_cast<iconv_t>(-1); }
 
   // Converts input whole. Where iconv stops at a character the target cannot hold (or an input
   // sequence that is no character), writes replacement and skips skipLength(rest) input bytes.
@@ -33,7 +32,6 @@ class Converter {
                       std::size_t (*skipLength)(std::string_view rest), std::size_t capacity) {
     std::string output;
     Grow(output, capacity + replacement.size());
-    if (!IsOpen()) return {};
     iconv(descriptor_, nullptr, nullptr, nullptr, nullptr);
     char* in = const_cast<char*>(input.data());
     std::size_t inLeft = input.size();
@@ -84,6 +82,17 @@ std::size_t OneByte(std::string_view) {
 }
 
 }  // namespace
+
+void* OpenConversion(const char* to, const char* from) {
+  const iconv_t descriptor = iconv_open(to, from);
+  if (descriptor == reinterpret_cast<iconv_t>(-1)) {
+    const std::string why = std::string("iconv cannot convert from ") + from + " to " + to + ": " +
+                            std::strerror(errno) + "; the window could show no text\n";
+    std::fputs(why.c_str(), stderr);
+    std::abort();
+  }
+  return descriptor;
+}
 
 std::string ToCp936(QStringView text) {
   static Converter toCp936("CP936", kUtf16);

@@ -14,4 +14,8 @@ namespace toolkit::qt {
 std::string ToCp936(QStringView text);
 QString FromCp936(std::string_view bytes);
 
+// Opens iconv's conversion between two of its charset names for both of the above. Without it
+// no caption could be shown, so the process stops with a message that names the conversion.
+void* OpenConversion(const char* to, const char* from);
+
 }  // namespace toolkit::qt
