@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -428,6 +429,55 @@ TEST(Win32Window, DoubleByteCharactersAreJudgedWholeAndDropped) {
     EXPECT_EQ(driver.Text(Control::编辑框1), "57");
     EXPECT_EQ(driver.TextsSet(Control::标签2), 2);
   });
+}
+
+// A lead byte that came alone (as Alt and the numeric keypad can type one) waits for the byte
+// that completes its character only until the next key or focus move; what follows is judged on
+// its own, however it arrives.
+TEST(Win32Window, ALoneLeadByteGoesWithTheNextKeyOrFocusMove) {
+  const struct {
+    const char* name;
+    std::function<void(Win32Driver&, HWND)> after;
+    const char* expected;
+  } cases[] = {
+      {"a focus move away and back, then a character",
+       [](Win32Driver& driver, HWND amount) {
+         driver.Click(Control::编辑框2);
+         driver.Click(Control::编辑框1);
+         SendMessageA(amount, EM_SETSEL, 2, 2);
+         PostMessageA(amount, WM_CHAR, '5', 1);
+         Pump();
+       },
+       "125"},
+      {"a key that types nothing, then a character",
+       [](Win32Driver&, HWND amount) {
+         PostMessageA(amount, WM_KEYDOWN, VK_END, 1);
+         PostMessageA(amount, WM_KEYUP, VK_END, static_cast<LPARAM>(0xC0000001u));
+         PostMessageA(amount, WM_CHAR, '5', 1);
+         Pump();
+       },
+       "125"},
+      {"the key of a character", [](Win32Driver& driver, HWND) { driver.Type("5"); }, "125"},
+      {"the BackSpace key",
+       [](Win32Driver&, HWND amount) {
+         PostMessageA(amount, WM_KEYDOWN, VK_BACK, 1);
+         PostMessageA(amount, WM_KEYUP, VK_BACK, static_cast<LPARAM>(0xC0000001u));
+         Pump();
+       },
+       "1"},
+  };
+  for (const auto& c : cases) {
+    RunSession([&](CountingBackend& backend, Win32Driver& driver) {
+      HWND amount = ControlOf(backend, Control::编辑框1);
+      ASSERT_EQ(GetFocus(), amount);
+      driver.Type("12");
+      // Sent, not posted: Wine keeps a lone lead byte posted as WM_CHAR to itself and joins it
+      // with the next posted one, so the window would never see it alone.
+      SendMessageA(amount, WM_CHAR, 0xA3, 1);
+      c.after(driver, amount);
+      EXPECT_EQ(driver.Text(Control::编辑框1), c.expected) << c.name;
+    });
+  }
 }
 
 // Reads the error box from inside its own modal loop, then closes it as its OK button does.

@@ -76,6 +76,9 @@ LRESULT CALLBACK NativeWindow::ControlProcedure(HWND handle, UINT message, WPARA
 
 LRESULT NativeWindow::HandleControlMessage(HWND handle, int control, UINT message, WPARAM wParam,
                                            LPARAM lParam) {
+  // The two bytes of a character come one right after the other: a key or a focus move between
+  // them means the lead byte came alone, and it must not take whatever is typed next.
+  if (message == WM_KEYDOWN || message == WM_SETFOCUS || message == WM_KILLFOCUS) leadByte_ = 0;
   switch (message) {
     case WM_KEYDOWN:
       if (OnKeyDown(control, wParam)) return 0;
