@@ -7,8 +7,10 @@
 #include <cstring>
 #include <string>
 
+#include "calc/money_text.h"
 #include "calc/plan_calculation.h"
 #include "calc/repayment_summary.h"
+#include "convert/number_to_text.h"
 #include "tests/support/counting_heap.h"
 #include "ui/window_ops.h"
 
@@ -44,6 +46,43 @@ void BM_Keystroke(benchmark::State& state) {
       benchmark::Counter(testHeap.allocations, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_Keystroke);
+
+// Its two halves as functions of values.
+void BM_CalculatePlan(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(CalculatePlan(kAmount, 24));
+}
+BENCHMARK(BM_CalculatePlan);
+
+void BM_ComposeRepaymentSummary(benchmark::State& state) {
+  const PlanState plan = CalculatePlan(kAmount, 24);
+  SummaryText summary;
+  for (auto _ : state) benchmark::DoNotOptimize(ComposeRepaymentSummary(plan, summary));
+}
+BENCHMARK(BM_ComposeRepaymentSummary);
+
+// The money figures of that summary, written from integer cents beside FormatFixed's block.
+constexpr float kFigures[] = {88.89f, 603.29f, 2133.33f, 14479.0f};
+
+void BM_WriteMoneyText(benchmark::State& state) {
+  char text[kMoneyTextCapacity];
+  for (auto _ : state) {
+    for (const float figure : kFigures) benchmark::DoNotOptimize(WriteMoneyText(figure, text));
+  }
+}
+BENCHMARK(BM_WriteMoneyText);
+
+void BM_FormatFixedMoney(benchmark::State& state) {
+  for (auto _ : state) {
+    for (const float figure : kFigures) ReleaseBlock(FormatFixed(figure, true, 2, true));
+  }
+}
+BENCHMARK(BM_FormatFixedMoney);
+
+void BM_FloatText(benchmark::State& state) {
+  char text[kGeneralTextCapacity];
+  for (auto _ : state) benchmark::DoNotOptimize(WriteFloatText(514.4f, text));
+}
+BENCHMARK(BM_FloatText);
 
 }  // namespace
 

@@ -36,9 +36,11 @@ char* WritePairBefore(char* start, unsigned pair) {
   return start;
 }
 
+// By comparisons rather than divisions: the figures of a keystroke have a handful of digits. The
+// whole yuan of any cents count stay below 10^17, so the power never overflows.
 int DigitCount(std::uint64_t whole) {
   int count = 1;
-  for (; whole >= 10; whole /= 10) ++count;
+  for (std::uint64_t power = 10; whole >= power && count < 19; power *= 10) ++count;
   return count;
 }
 

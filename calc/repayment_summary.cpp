@@ -28,8 +28,10 @@ void AppendMoney(SummaryText& summary, float figure) {
                                     [figure](char* out) { return WriteMoneyText(figure, out); });
 }
 
-void AppendMoneyLine(SummaryText& summary, std::string_view caption, float figure) {
-  AppendText(summary, caption);
+// Templated on the caption, so that each caption is copied by a copy of its known size.
+template <std::size_t size>
+void AppendMoneyLine(SummaryText& summary, const char (&caption)[size], float figure) {
+  AppendText(summary, std::string_view(caption, size - 1));
   AppendMoney(summary, figure);
   AppendText(summary, kLineEnd);
 }
