@@ -6,6 +6,8 @@
 # object to; and, when run as root, it installs with apt-get, the installed program opens its
 # window on a private Xvfb and ends with exit code 0 on Esc, and the package is removed again.
 set -euo pipefail
+# shellcheck source=tools/lib/xvfb.sh
+source "$(dirname "$0")/../../tools/lib/xvfb.sh"
 package=$(realpath "$1")
 name=instalment-calculator
 title="云岚信用卡步步安分期"
@@ -16,10 +18,10 @@ fail() {
 }
 
 scratch=$(mktemp -d)
-xvfb_pid="" program_pid="" installed=""
+program_pid="" installed=""
 cleanup() {
   if [[ -n $program_pid ]]; then kill "$program_pid" 2>/dev/null || true; fi
-  if [[ -n $xvfb_pid ]]; then kill "$xvfb_pid" 2>/dev/null || true; fi
+  stop_xvfb
   if [[ -n $installed ]]; then apt_get purge "$name" >/dev/null || true; fi
   rm -rf "$scratch"
 }
@@ -64,12 +66,9 @@ else
     fail "apt-get cannot install the package"
   }
 
-  Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$scratch/display" 2>/dev/null &
-  xvfb_pid=$!
-  for _ in $(seq 100); do [[ -s $scratch/display ]] && break; sleep 0.05; done
+  start_xvfb 800x600x24
   mkdir -m 700 "$scratch/runtime"
-  DISPLAY=":$(cat "$scratch/display")"
-  export XDG_RUNTIME_DIR=$scratch/runtime DISPLAY QT_QPA_PLATFORM=xcb
+  export XDG_RUNTIME_DIR=$scratch/runtime QT_QPA_PLATFORM=xcb
 
   "/usr/bin/$name" &
   program_pid=$!
