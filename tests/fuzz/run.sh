@@ -18,7 +18,9 @@ status=0
 tail -n 12 "$work/log"
 if ((status != 0)); then
   echo "run.sh: $target found a fault (exit $status); its input and log are kept in $work:" >&2
-  ls "$work"/crash-* "$work"/leak-* "$work"/timeout-* "$work"/oom-* 2>/dev/null >&2 || true
+  for finding in "$work"/crash-* "$work"/leak-* "$work"/timeout-* "$work"/oom-*; do
+    if [[ -e $finding ]]; then echo "  $finding" >&2; fi
+  done
   exit 1
 fi
 rm -rf "$work"
