@@ -1,15 +1,19 @@
 // The narrow contract between the toolkit's behaviour and a native window system. A backend only
 // creates native widgets from a window description, answers what they hold, and reports what the
 // user does through the Report* functions below; everything the program does in response (the
-// keyboard filter, the tidy-up at focus loss, the radio group, the keyboard order, Esc, event
-// dispatch) is the toolkit's and is written once. Controls are numbered by their index in the
-// window description. Texts crossing this contract are CP936 bytes; a Unicode backend converts at
-// its edge and writes "?" for a character with no CP936 form.
+// keyboard filter, the tidy-up at focus loss, the radio group, the keyboard order, Esc,
+// shortcuts, the context menu's routines, saving a file, event dispatch) is the toolkit's and is
+// written once. Windows are numbered by their index in the table handed to StartRuntime, and
+// controls by their index in their window's description; a backend may hold several windows at
+// once. Texts crossing this contract are CP936 bytes; a Unicode backend converts at its edge and
+// writes "?" for a character with no CP936 form.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "convert/block_heap.h"
 #include "toolkit/window_description.h"
@@ -19,14 +23,6 @@ namespace toolkit {
 struct ScreenSize {
   int width;
   int height;
-};
-
-enum class Key : std::uint8_t { kTab, kEscape, kEnter, kF1, kLeft, kRight, kUp, kDown, kOther };
-
-struct Modifiers {
-  bool shift;
-  bool ctrl;
-  bool alt;
 };
 
 inline constexpr int kNoControl = -1;
@@ -49,47 +45,74 @@ class Backend {
 
   // Creates the window hidden with its outer rectangle at left, top and every control in its
   // initial state, without reporting anything. false when the window cannot be created.
-  virtual bool CreateWindow(const WindowDescription& window, int left, int top) = 0;
-  virtual void ShowWindow() = 0;
+  virtual bool CreateWindow(int window, const WindowDescription& description, int left,
+                            int top) = 0;
+  // Shows the window and gives it the activation.
+  virtual void ShowWindow(int window) = 0;
   // Destroys the window; the backend reports nothing for it.
-  virtual void DestroyWindow() = 0;
+  virtual void DestroyWindow(int window) = 0;
+  // The outer rectangle of a created window, where it is now.
+  virtual Rect WindowRect(int window) = 0;
+  // Brings a shown window to the front and gives it the activation.
+  virtual void RaiseWindow(int window) = 0;
 
-  virtual std::string ControlText(int control) = 0;
+  virtual std::string ControlText(int window, int control) = 0;
   // Edit boxes report the change with ReportContentChanged, as for a change by the user; labels
-  // report nothing.
-  virtual void SetControlText(int control, std::string_view text) = 0;
-  virtual bool IsChecked(int control) = 0;
+  // and text views report nothing.
+  virtual void SetControlText(int window, int control, std::string_view text) = 0;
+  virtual bool IsChecked(int window, int control) = 0;
   // Reports nothing.
-  virtual void SetChecked(int control, bool checked) = 0;
-  virtual int FocusedControl() = 0;  // kNoControl when the focus is elsewhere
-  // Moves the focus; the control losing it reports ReportFocusLost, nothing else is reported.
-  virtual void FocusControl(int control) = 0;
+  virtual void SetChecked(int window, int control, bool checked) = 0;
+  // A disabled control takes neither the focus nor clicks.
+  virtual void SetEnabled(int window, int control, bool enabled) = 0;
+  // kNoControl when the focus is elsewhere (in another window among them).
+  virtual int FocusedControl(int window) = 0;
+  // Moves the focus within the window; the control losing it reports ReportFocusLost, nothing
+  // else is reported.
+  virtual void FocusControl(int window, int control) = 0;
   // Positions are the backend's own unit; the toolkit only hands them back.
-  virtual int SelectionStart(int control) = 0;
-  virtual void SetCaret(int control, int position) = 0;
+  virtual int SelectionStart(int window, int control) = 0;
+  virtual void SetCaret(int window, int control, int position) = 0;
 
   // A box with no owner, caption "错误", the stop icon and one OK button; returns once the user
   // has closed it. The main window stays usable and redrawn while it is open.
   virtual void ShowErrorBox(std::string_view message) = 0;
+  // A box owned by the window, with its caption, the warning icon and one OK button; returns
+  // once the user has closed it.
+  virtual void ShowMessageBox(int window, std::string_view message) = 0;
+  // Puts the text on the clipboard as Unicode text, line ends and tabs as they are.
+  virtual void CopyToClipboard(std::string_view text) = 0;
+  // The platform's save dialog, owned by the window, proposing the file name in the current
+  // folder; the chosen path, or nothing when the user cancelled. Paths are the bytes the C
+  // runtime's fopen takes on the platform.
+  virtual std::optional<std::string> AskSavePath(int window, std::string_view proposedName) = 0;
+  // Moves a file over another in one step, replacing the file there if there is one.
+  virtual std::error_code MoveFileOver(const std::string& from, const std::string& to) = 0;
+  // The system's description of a failure of the file functions, for a message box.
+  virtual std::string ErrorReason(std::error_code error) = 0;
+
   // Dispatches native messages until QuitLoop.
   virtual void RunLoop() = 0;
   virtual void QuitLoop() = 0;
 };
 
-// What a backend reports. Each call returns once the toolkit has acted on it.
+// What a backend reports, each from a window it holds. Each call returns once the toolkit has
+// acted on it.
 
 // A character typed into a control, before the control takes it. false: drop it.
-bool ReportCharacter(int control, char32_t character);
-void ReportContentChanged(int control);
+bool ReportCharacter(int window, int control, char32_t character);
+void ReportContentChanged(int window, int control);
 // A click the native control reports: a mouse button released over it, or the space bar.
-void ReportClicked(int control);
-void ReportFocusLost(int control);
+void ReportClicked(int window, int control);
+void ReportFocusLost(int window, int control);
 // A key pressed in a control (kNoControl: in the window itself). true: the toolkit handled it and
 // the backend must drop it.
-bool ReportKey(int control, Key key, Modifiers modifiers);
+bool ReportKey(int window, int control, Key key, Modifiers modifiers);
 // The close button or the window menu's Close.
-void ReportCloseRequest();
-void ReportActivated();
-void ReportDeactivated();
+void ReportCloseRequest(int window);
+void ReportActivated(int window);
+void ReportDeactivated(int window);
+// An item of the window's context menu was chosen, by its index in the description.
+void ReportMenuChosen(int window, int item);
 
 }  // namespace toolkit

@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "toolkit/backend.h"
 #include "toolkit/error_texts.h"
@@ -20,9 +21,9 @@ Backend& BackendFor(ControlRef control) {
   const detail::RuntimeState& state = detail::State();
   if (control.window < 0 || control.window >= static_cast<int>(state.windows.size()))
     RaiseRuntimeError(0, error_texts::kUnknownWindow);
-  if (control.window != state.loadedWindow) RaiseRuntimeError(0, error_texts::kWindowNotLoaded);
-  const WindowDescription& window = *state.windows[static_cast<std::size_t>(control.window)];
-  if (control.control < 0 || control.control >= static_cast<int>(window.controls.size()))
+  const WindowDescription* window = detail::LoadedWindow(control.window);
+  if (window == nullptr) RaiseRuntimeError(0, error_texts::kWindowNotLoaded);
+  if (control.control < 0 || control.control >= static_cast<int>(window->controls.size()))
     RaiseRuntimeError(0, error_texts::kUnknownWindow);
   return *state.backend;
 }
@@ -30,7 +31,7 @@ Backend& BackendFor(ControlRef control) {
 }  // namespace
 
 char* ReadControlText(ControlRef control) {
-  const std::string text = BackendFor(control).ControlText(control.control);
+  const std::string text = BackendFor(control).ControlText(control.window, control.control);
   if (text.empty()) return nullptr;
   // The text heap takes 32-bit sizes; a longer text is kept to what it can hold.
   const std::size_t length = text.size() < 0xFFFFFFFEu ? text.size() : 0xFFFFFFFEu;
@@ -42,12 +43,27 @@ char* ReadControlText(ControlRef control) {
 
 std::int32_t IsControlChecked(ControlRef control) {
   Backend& backend = BackendFor(control);
-  if (!IsKind(*detail::LoadedWindow(), control.control, ControlKind::kRadioBox)) return 0;
-  return backend.IsChecked(control.control) ? 1 : 0;
+  if (!IsKind(*detail::LoadedWindow(control.window), control.control, ControlKind::kRadioBox))
+    return 0;
+  return backend.IsChecked(control.window, control.control) ? 1 : 0;
 }
 
 void SetControlText(ControlRef control, const char* text) {
-  BackendFor(control).SetControlText(control.control, text == nullptr ? "" : text);
+  BackendFor(control).SetControlText(control.window, control.control, text == nullptr ? "" : text);
+}
+
+void SetControlEnabled(ControlRef control, bool enabled) {
+  Backend& backend = BackendFor(control);
+  std::vector<bool>& disabled =
+      detail::State().windowStates[static_cast<std::size_t>(control.window)].disabled;
+  const auto index = static_cast<std::size_t>(control.control);
+  if (disabled.size() <= index) disabled.resize(index + 1, false);
+  disabled[index] = !enabled;
+  backend.SetEnabled(control.window, control.control, enabled);
+}
+
+void CopyTextToClipboard(const char* text) {
+  detail::State().backend->CopyToClipboard(text == nullptr ? "" : text);
 }
 
 }  // namespace toolkit

@@ -1,4 +1,4 @@
-// The operations the application calls on the controls of the loaded window.
+// The operations the application calls on the controls of the loaded windows, and the clipboard.
 #pragma once
 
 #include <cstdint>
@@ -12,5 +12,10 @@ namespace toolkit {
 char* ReadControlText(ControlRef control);
 std::int32_t IsControlChecked(ControlRef control);
 void SetControlText(ControlRef control, const char* text);
+// A disabled control takes neither the focus nor clicks, and leaves the keyboard order.
+void SetControlEnabled(ControlRef control, bool enabled);
+
+// Puts a CP936 text on the clipboard as Unicode text.
+void CopyTextToClipboard(const char* text);
 
 }  // namespace toolkit

@@ -32,4 +32,8 @@ inline constexpr char kCodeLabel[] = "\xB4\xED\xCE\xF3\xB4\xFA\xC2\xEB\xA3\xBA";
 inline constexpr char kMessageLabel[] = "\xB4\xED\xCE\xF3\xD0\xC5\xCF\xA2\xA3\xBA";  // 错误信息：
 inline constexpr char kCaption[] = "\xB4\xED\xCE\xF3";                               // 错误
 
+// The message box of a file that could not be saved, before the system's reason.
+inline constexpr char kSaveFailed[] =
+    "\xCE\xC4\xBC\xFE\xCE\xB4\xC4\xDC\xB1\xA3\xB4\xE6\xA3\xBA";  // 文件未能保存：
+
 }  // namespace toolkit::error_texts

@@ -21,12 +21,14 @@ struct RunningMark {
 
 }  // namespace
 
-void RaiseEvent(int control, int event) {
+void RaiseEvent(int window, int control, int event) {
+  const WindowDescription* description = LoadedWindow(window);
+  if (description != nullptr) RunRoutine(FindRoutine(*description, control, event));
+}
+
+void RunRoutine(BoundRoutine routine) {
   RuntimeState& state = State();
-  const WindowDescription* window = LoadedWindow();
-  if (state.failed || window == nullptr) return;
-  BoundRoutine routine = FindRoutine(*window, control, event);
-  if (routine == nullptr) return;
+  if (state.failed || routine == nullptr) return;
   if (state.routineRunning) {
     state.pending.push_back(routine);
     return;

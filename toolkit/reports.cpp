@@ -1,4 +1,4 @@
-// What the toolkit does with each thing a backend reports: the behaviour of the window written
+// What the toolkit does with each thing a backend reports: the behaviour of the windows written
 // once for every backend. Each report is the edge of an event, where a refused allocation on its
 // way becomes the runtime error.
 #include <string>
@@ -19,18 +19,32 @@ namespace {
 using detail::RaiseEvent;
 using detail::State;
 
+// The kinds of control a report may come from.
+enum Kinds : unsigned {
+  kEdit = 1u << static_cast<unsigned>(ControlKind::kEditBox),
+  kRadio = 1u << static_cast<unsigned>(ControlKind::kRadioBox),
+  kView = 1u << static_cast<unsigned>(ControlKind::kTextView),
+  kButton = 1u << static_cast<unsigned>(ControlKind::kButton),
+  kFocusable = kEdit | kRadio | kView | kButton,
+};
+
+const WindowDescription& LoadedOrFail(int window) {
+  const WindowDescription* description = detail::LoadedWindow(window);
+  if (description == nullptr) RaiseRuntimeError(0, error_texts::kEventWindowMissing);
+  return *description;
+}
+
 // The loaded window, for a report from one of its controls of the given kinds. After a runtime
 // error the window stays on screen while the box is open, but nothing may happen in it: null.
-const WindowDescription* WindowReporting(int control, bool editBox, bool radioBox) {
+const WindowDescription* WindowReporting(int window, int control, unsigned kinds) {
   if (State().failed) return nullptr;
-  const WindowDescription* window = detail::LoadedWindow();
-  if (window == nullptr) RaiseRuntimeError(0, error_texts::kEventWindowMissing);
-  if (control < 0 || control >= static_cast<int>(window->controls.size()))
+  const WindowDescription& description = LoadedOrFail(window);
+  if (control < 0 || control >= static_cast<int>(description.controls.size()))
     RaiseRuntimeError(0, error_texts::kEventControlMissing);
-  const ControlKind kind = window->controls[static_cast<std::size_t>(control)].kind;
-  if (!(editBox && kind == ControlKind::kEditBox) && !(radioBox && kind == ControlKind::kRadioBox))
+  const ControlKind kind = description.controls[static_cast<std::size_t>(control)].kind;
+  if ((kinds & (1u << static_cast<unsigned>(kind))) == 0)
     RaiseRuntimeError(0, error_texts::kEventControlInvalid);
-  return window;
+  return &description;
 }
 
 bool IsNumberInput(const WindowDescription& window, int control) {
@@ -38,122 +52,174 @@ bool IsNumberInput(const WindowDescription& window, int control) {
          window.controls[static_cast<std::size_t>(control)].numberInput;
 }
 
-void TidyNumberBox(int control) {
+void TidyNumberBox(int window, int control) {
   Backend& backend = *State().backend;
-  const std::string text = backend.ControlText(control);
+  const std::string text = backend.ControlText(window, control);
   const std::string tidy = TidyNumberText(text);
   if (tidy == text) return;
-  const int caret = backend.SelectionStart(control);
-  backend.SetControlText(control, tidy);  // reported back as content changed
-  backend.SetCaret(control, caret);
+  const int caret = backend.SelectionStart(window, control);
+  backend.SetControlText(window, control, tidy);  // reported back as content changed
+  backend.SetCaret(window, control, caret);
 }
 
 // Checks one box of the group and clears the others, then raises its clicked event.
-void CheckRadioBox(const WindowDescription& window, int control) {
+void CheckRadioBox(int window, const WindowDescription& description, int control) {
   Backend& backend = *State().backend;
-  for (std::size_t i = 0; i < window.controls.size(); ++i) {
-    if (window.controls[i].kind == ControlKind::kRadioBox)
-      backend.SetChecked(static_cast<int>(i), static_cast<int>(i) == control);
+  for (std::size_t i = 0; i < description.controls.size(); ++i) {
+    if (description.controls[i].kind == ControlKind::kRadioBox)
+      backend.SetChecked(window, static_cast<int>(i), static_cast<int>(i) == control);
   }
-  RaiseEvent(control, kRadioClicked);
+  RaiseEvent(window, control, kRadioClicked);
 }
 
-void FocusIfElsewhere(int control) {
+void FocusIfElsewhere(int window, int control) {
   Backend& backend = *State().backend;
-  if (control != kNoControl && backend.FocusedControl() != control) backend.FocusControl(control);
+  if (control != kNoControl && backend.FocusedControl(window) != control)
+    backend.FocusControl(window, control);
+}
+
+bool IsDisabled(int window, int control) {
+  const std::vector<bool>& disabled =
+      State().windowStates[static_cast<std::size_t>(window)].disabled;
+  return control >= 0 && static_cast<std::size_t>(control) < disabled.size() &&
+         disabled[static_cast<std::size_t>(control)];
+}
+
+// The next control of the keyboard order that is enabled, or kNoControl.
+int NextEnabled(int window, const WindowDescription& description, int from, bool backwards) {
+  int next = from;
+  for (std::size_t step = 0; step < description.controls.size(); ++step) {
+    next = NextInKeyboardOrder(description, next, backwards);
+    if (next == kNoControl || !IsDisabled(window, next)) return next;
+  }
+  return kNoControl;
 }
 
 bool IsArrow(Key key) {
   return key == Key::kLeft || key == Key::kRight || key == Key::kUp || key == Key::kDown;
 }
 
-bool HandleArrow(const WindowDescription& window, int control, Key key) {
-  if (!IsKind(window, control, ControlKind::kRadioBox)) return false;
+bool HandleArrow(int window, const WindowDescription& description, int control, Key key) {
+  if (!IsKind(description, control, ControlKind::kRadioBox)) return false;
   const bool backwards = key == Key::kLeft || key == Key::kUp;
-  const int next = NextInRadioGroup(window, control, backwards);
+  const int next = NextInRadioGroup(description, control, backwards);
   // The routine sees the new term before the focus moves.
-  CheckRadioBox(window, next);
-  FocusIfElsewhere(next);
+  CheckRadioBox(window, description, next);
+  FocusIfElsewhere(window, next);
   return true;
+}
+
+bool SameModifiers(Modifiers a, Modifiers b) {
+  return a.shift == b.shift && a.ctrl == b.ctrl && a.alt == b.alt;
+}
+
+BoundRoutine ShortcutRoutine(const WindowDescription& description, Key key, Modifiers modifiers) {
+  for (const Shortcut& shortcut : description.shortcuts) {
+    if (shortcut.key == key && SameModifiers(shortcut.modifiers, modifiers))
+      return shortcut.routine;
+  }
+  return nullptr;
 }
 
 }  // namespace
 
-bool ReportCharacter(int control, char32_t character) {
+bool ReportCharacter(int window, int control, char32_t character) {
   return AtEventEdge([&] {
-    const WindowDescription* window = WindowReporting(control, true, true);
-    if (window == nullptr || !IsNumberInput(*window, control)) return true;
+    const WindowDescription* description = WindowReporting(window, control, kFocusable);
+    if (description == nullptr || !IsNumberInput(*description, control)) return true;
     return AcceptsNumberCharacter(character);
   });
 }
 
-void ReportContentChanged(int control) {
+void ReportContentChanged(int window, int control) {
   AtEventEdge([&] {
-    if (WindowReporting(control, true, false) != nullptr) RaiseEvent(control, kEditContentChanged);
+    if (WindowReporting(window, control, kEdit) != nullptr)
+      RaiseEvent(window, control, kEditContentChanged);
   });
 }
 
-void ReportClicked(int control) {
+void ReportClicked(int window, int control) {
   AtEventEdge([&] {
-    const WindowDescription* window = WindowReporting(control, false, true);
-    if (window != nullptr) CheckRadioBox(*window, control);
+    const WindowDescription* description = WindowReporting(window, control, kRadio | kButton);
+    if (description == nullptr || IsDisabled(window, control)) return;
+    if (IsKind(*description, control, ControlKind::kButton)) {
+      RaiseEvent(window, control, kButtonClicked);
+      return;
+    }
+    CheckRadioBox(window, *description, control);
   });
 }
 
-void ReportFocusLost(int control) {
+void ReportFocusLost(int window, int control) {
   AtEventEdge([&] {
-    const WindowDescription* window = WindowReporting(control, true, true);
-    if (window == nullptr || !IsKind(*window, control, ControlKind::kEditBox)) return;
-    if (IsNumberInput(*window, control)) TidyNumberBox(control);
-    RaiseEvent(control, kEditLostFocus);
+    const WindowDescription* description = WindowReporting(window, control, kFocusable);
+    if (description == nullptr || !IsKind(*description, control, ControlKind::kEditBox)) return;
+    if (IsNumberInput(*description, control)) TidyNumberBox(window, control);
+    RaiseEvent(window, control, kEditLostFocus);
   });
 }
 
-bool ReportKey(int control, Key key, Modifiers modifiers) {
+bool ReportKey(int window, int control, Key key, Modifiers modifiers) {
   return AtEventEdge([&] {
     if (State().failed) return false;
-    const WindowDescription* window =
-        control == kNoControl ? detail::LoadedWindow() : WindowReporting(control, true, true);
-    if (window == nullptr) RaiseRuntimeError(0, error_texts::kEventWindowMissing);
-    if (modifiers.ctrl || modifiers.alt || (modifiers.shift && key != Key::kTab)) return false;
-    if (key == Key::kTab) {
-      const int next = NextInKeyboardOrder(*window, control, modifiers.shift);
-      if (next == kNoControl) return false;
-      FocusIfElsewhere(next);
+    const WindowDescription& description = control == kNoControl
+                                               ? LoadedOrFail(window)
+                                               : *WindowReporting(window, control, kFocusable);
+    if (const BoundRoutine routine = ShortcutRoutine(description, key, modifiers)) {
+      detail::RunRoutine(routine);
       return true;
     }
-    if (IsArrow(key)) return HandleArrow(*window, control, key);
+    if (modifiers.ctrl || modifiers.alt || (modifiers.shift && key != Key::kTab)) return false;
+    if (key == Key::kTab) {
+      const int next = NextEnabled(window, description, control, modifiers.shift);
+      if (next == kNoControl) return false;
+      FocusIfElsewhere(window, next);
+      return true;
+    }
+    if (IsArrow(key)) return HandleArrow(window, description, control, key);
     if (key == Key::kEscape) {
-      if (!window->escapeCloses) return false;
-      detail::CloseLoadedWindow();
+      if (!description.escapeCloses) return false;
+      detail::CloseLoadedWindow(window);
       return true;
     }
     return key == Key::kEnter || key == Key::kF1;
   });
 }
 
-void ReportCloseRequest() {
+void ReportCloseRequest(int window) {
   AtEventEdge([&] {
     if (State().failed) return;
-    if (detail::LoadedWindow() == nullptr) RaiseRuntimeError(0, error_texts::kEventWindowMissing);
-    detail::CloseLoadedWindow();
+    LoadedOrFail(window);
+    detail::CloseLoadedWindow(window);
   });
 }
 
-void ReportActivated() {
+void ReportActivated(int window) {
   AtEventEdge([&] {
-    const WindowDescription* window = detail::LoadedWindow();
-    if (State().failed || window == nullptr) return;
-    const int remembered = State().rememberedFocus;
-    FocusIfElsewhere(remembered != kNoControl ? remembered : FirstInKeyboardOrder(*window));
+    const WindowDescription* description = detail::LoadedWindow(window);
+    if (State().failed || description == nullptr) return;
+    const int remembered = State().windowStates[static_cast<std::size_t>(window)].rememberedFocus;
+    FocusIfElsewhere(window,
+                     remembered != kNoControl ? remembered : FirstInKeyboardOrder(*description));
   });
 }
 
-void ReportDeactivated() {
+void ReportDeactivated(int window) {
   AtEventEdge([&] {
-    if (State().failed || detail::LoadedWindow() == nullptr) return;
-    const int focused = State().backend->FocusedControl();
-    if (focused != kNoControl) State().rememberedFocus = focused;
+    if (State().failed || detail::LoadedWindow(window) == nullptr) return;
+    const int focused = State().backend->FocusedControl(window);
+    if (focused != kNoControl)
+      State().windowStates[static_cast<std::size_t>(window)].rememberedFocus = focused;
+  });
+}
+
+void ReportMenuChosen(int window, int item) {
+  AtEventEdge([&] {
+    const WindowDescription* description = detail::LoadedWindow(window);
+    if (State().failed || description == nullptr || item < 0 ||
+        item >= static_cast<int>(description->menu.size()))
+      return;
+    detail::RunRoutine(description->menu[static_cast<std::size_t>(item)].routine);
   });
 }
 

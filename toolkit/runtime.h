@@ -25,6 +25,16 @@ void SetEndRoutine(EndRoutine routine);
 // Creates, centres and shows a window of the table, then gives the focus to its first control in
 // the keyboard order.
 void LoadStartWindow(int window);
+// Opens another window of the table over a loaded one: creates it centred over that window (kept
+// on the screen), raises its created event, shows it and gives the focus to its first control in
+// the keyboard order. A window already open is only raised. false when the window cannot be
+// created; nothing else happens then.
+bool OpenWindow(int window, int over);
+// Closes a loaded window as its close button does (close request, then being destroyed); the
+// window it was opened over gets the activation back. Closing the start window closes every
+// window and ends the loop. Nothing happens for a window that is not loaded.
+void CloseWindow(int window);
+bool IsWindowOpen(int window);
 // Dispatches until no loaded window is left. Returns at once when none is loaded.
 void RunMessageLoop();
 // Runs the end routine; the entry routine's caller does this once the loop has returned.

@@ -12,23 +12,31 @@ namespace toolkit::detail {
 
 inline constexpr int kNoWindow = -1;
 
+struct WindowState {
+  bool loaded = false;
+  int rememberedFocus = kNoControl;  // the focus when the window was last deactivated
+  int openedOver = kNoWindow;        // the window that gets the activation back at its close
+  std::vector<bool> disabled;        // by control; shorter when the last ones never were
+};
+
 struct RuntimeState {
   Backend* backend = nullptr;
   std::vector<const WindowDescription*> windows;
+  std::vector<WindowState> windowStates;  // one for each window of the table
   EndRoutine endRoutine = nullptr;
-  int loadedWindow = kNoWindow;
-  bool failed = false;  // a runtime error has been raised
+  int startWindow = kNoWindow;  // closing it closes every window
+  bool failed = false;          // a runtime error has been raised
   bool routineRunning = false;
   std::deque<BoundRoutine> pending;  // raised while a routine ran, oldest first
-  int rememberedFocus = kNoControl;  // the focus when the window was last deactivated
 };
 
 RuntimeState& State();
 
-// The loaded window's description, or null.
-const WindowDescription* LoadedWindow();
+// The window's description when it is loaded, else null.
+const WindowDescription* LoadedWindow(int window);
+bool AnyWindowLoaded();
 
-// Closes the loaded window as its close button does.
-void CloseLoadedWindow();
+// Closes a loaded window as its close button does; closing the start window closes all.
+void CloseLoadedWindow(int window);
 
 }  // namespace toolkit::detail

@@ -9,12 +9,15 @@
 
 namespace toolkit {
 
-enum class ControlKind : std::uint8_t { kEditBox, kLabel, kRadioBox };
+// A text view is a read-only, multi-line, scrollable text the user can select and copy; a
+// button is a push button.
+enum class ControlKind : std::uint8_t { kEditBox, kLabel, kRadioBox, kTextView, kButton };
 
 // Event numbers within a kind of control, and of the window itself.
 inline constexpr int kEditContentChanged = 0;
 inline constexpr int kEditLostFocus = 1;
 inline constexpr int kRadioClicked = 0;
+inline constexpr int kButtonClicked = 0;
 inline constexpr int kWindowCreated = 0;
 inline constexpr int kWindowCloseRequest = 1;
 inline constexpr int kWindowBeingDestroyed = 2;
@@ -43,6 +46,22 @@ struct FontRequest {
   int pitchAndFamily;
 };
 
+// How a control follows the client area of a resizable window (PlacedRect computes it):
+//   kNone         the rectangle as it stands;
+//   kFill         left and top as they stand, width and height the margins left to the client
+//                 area's right and bottom edges, so the control grows with the window;
+//   kBottomRight  left and top measured from the right and bottom edges to the control's
+//                 top-left corner, width and height as they stand.
+enum class Anchor : std::uint8_t { kNone, kFill, kBottomRight };
+
+enum class Key : std::uint8_t { kTab, kEscape, kEnter, kF1, kLeft, kRight, kUp, kDown, kD, kOther };
+
+struct Modifiers {
+  bool shift;
+  bool ctrl;
+  bool alt;
+};
+
 struct ControlDescription {
   ControlKind kind;
   const char* name;
@@ -57,6 +76,8 @@ struct ControlDescription {
   bool numberInput = false;              // edit boxes: keyboard filter and tidy-up at focus loss
   const char* accessibleName = nullptr;  // UTF-8, for screen readers; null: the control's text
   int labelFor = -1;  // labels: the index of the control whose purpose the text names, or -1
+  Anchor anchor = Anchor::kNone;
+  int tabStop = 0;  // text views: the distance between tab stops in pixels; 0 the platform's
 };
 
 using BoundRoutine = void (*)();
@@ -64,6 +85,21 @@ using BoundRoutine = void (*)();
 struct Binding {
   int control;  // index into the window's controls, or kWindowItself
   int event;
+  BoundRoutine routine;
+};
+
+// An item of a window's context menu, which opens on a right click on the window's background
+// or on a label.
+struct MenuItem {
+  const char* text;
+  BoundRoutine routine;
+};
+
+// A key with modifiers that runs a routine wherever the focus is in the window; the controls
+// never see it.
+struct Shortcut {
+  Key key;
+  Modifiers modifiers;
   BoundRoutine routine;
 };
 
@@ -76,6 +112,13 @@ struct WindowDescription {
   const char* iconResource;  // the program icon's resource name
   std::span<const ControlDescription> controls;
   std::span<const Binding> bindings;
+  std::span<const MenuItem> menu = {};  // empty: no context menu
+  std::span<const Shortcut> shortcuts = {};
+  // A resizable window has minimise and maximise buttons and a sizing frame; its outer size
+  // never goes below the minimum.
+  bool resizable = false;
+  int minWidth = 0;
+  int minHeight = 0;
 };
 
 // A control of a window of the table handed to StartRuntime.

@@ -11,7 +11,10 @@ int EventCount(const WindowDescription& window, int control) {
       return 2;  // content changed, lost focus
     case ControlKind::kRadioBox:
       return 1;  // clicked
+    case ControlKind::kButton:
+      return 1;  // clicked
     case ControlKind::kLabel:
+    case ControlKind::kTextView:
       return 0;
   }
   return 0;
@@ -19,7 +22,8 @@ int EventCount(const WindowDescription& window, int control) {
 
 bool IsKnownKind(ControlKind kind) {
   return kind == ControlKind::kEditBox || kind == ControlKind::kLabel ||
-         kind == ControlKind::kRadioBox;
+         kind == ControlKind::kRadioBox || kind == ControlKind::kTextView ||
+         kind == ControlKind::kButton;
 }
 
 bool IsReadableWindow(const WindowDescription& window) {
@@ -33,6 +37,12 @@ bool IsReadableWindow(const WindowDescription& window) {
         binding.control >= static_cast<int>(window.controls.size()))
       return false;
     if (binding.event < 0 || binding.event >= EventCount(window, binding.control)) return false;
+  }
+  for (const MenuItem& item : window.menu) {
+    if (item.text == nullptr || item.routine == nullptr) return false;
+  }
+  for (const Shortcut& shortcut : window.shortcuts) {
+    if (shortcut.routine == nullptr) return false;
   }
   return true;
 }

@@ -17,7 +17,7 @@ bool LoadMainWindow(CountingBackend& backend) {
 }
 
 void UnloadMainWindow(CountingBackend& backend) {
-  if (!backend.destroyed) backend.DestroyWindow();
+  if (!backend.destroyed) backend.DestroyWindow(0);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 

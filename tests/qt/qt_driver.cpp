@@ -35,6 +35,8 @@ Qt::Key QtKey(toolkit::Key key, bool shift) {
       return Qt::Key_Up;
     case toolkit::Key::kDown:
       return Qt::Key_Down;
+    case toolkit::Key::kD:
+      return Qt::Key_D;
     case toolkit::Key::kOther:
       break;
   }
@@ -83,15 +85,15 @@ void QtDriver::Click(Control control) {
 }
 
 std::string QtDriver::Text(Control control) {
-  return backend_.ControlText(static_cast<int>(control));
+  return backend_.ControlText(0, static_cast<int>(control));
 }
 
 bool QtDriver::Checked(Control control) {
-  return backend_.IsChecked(static_cast<int>(control));
+  return backend_.IsChecked(0, static_cast<int>(control));
 }
 
 Control QtDriver::Focused() {
-  return static_cast<Control>(backend_.FocusedControl());
+  return static_cast<Control>(backend_.FocusedControl(0));
 }
 
 int QtDriver::TextsSet(Control control) {

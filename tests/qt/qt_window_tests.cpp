@@ -87,7 +87,7 @@ TEST_F(QtWindow, IsDrawnAtTheScreensScaleWithItsTexts) {
   EXPECT_EQ(window->grab().size(), window->size() * scale) << "drawn in device pixels";
   const auto& controls = MainWindow().controls;
   for (std::size_t i = 0; i < controls.size(); ++i) {
-    EXPECT_EQ(backend.ControlText(static_cast<int>(i)), controls[i].text) << controls[i].name;
+    EXPECT_EQ(backend.ControlText(0, static_cast<int>(i)), controls[i].text) << controls[i].name;
   }
 }
 
@@ -107,7 +107,7 @@ TEST_F(QtWindow, LabelsShowTheirTextAsPlainTextNeverAsMarkup) {
     EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->objectName().toStdString();
   toolkit::SetControlText({0, static_cast<int>(Control::标签2)}, "<b>1</b>&amp;");
   EXPECT_EQ(static_cast<QLabel*>(ControlWidget(Control::标签2))->text(), "<b>1</b>&amp;");
-  EXPECT_EQ(backend.ControlText(static_cast<int>(Control::标签2)), "<b>1</b>&amp;");
+  EXPECT_EQ(backend.ControlText(0, static_cast<int>(Control::标签2)), "<b>1</b>&amp;");
 }
 
 TEST_F(QtWindow, SummaryLabelsWrapFromTheTopLeftInASunkenPanel) {
@@ -277,7 +277,7 @@ TEST_F(QtWindow, LosingTheActivationTidiesTheBoxAndRegainingItRestoresTheFocus) 
   other.show();
   other.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
-  EXPECT_EQ(backend.ControlText(static_cast<int>(Control::编辑框1)), "7");
+  EXPECT_EQ(backend.ControlText(0, static_cast<int>(Control::编辑框1)), "7");
   MainWindowWidget()->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(MainWindowWidget()));
   EXPECT_EQ(QApplication::focusWidget(), ControlWidget(Control::编辑框1));

@@ -25,10 +25,15 @@ class CountingBackend final : public toolkit::Backend {
   std::optional<toolkit::ScreenSize> screen;         // else the native screen's
   std::uint32_t refuseAllocationsFrom = UINT32_MAX;  // the heap refuses blocks this large
   std::function<void()> whileLooping;                // runs in place of the native loop
+  // The save dialog's answer in place of the native dialog (an inner nothing: cancelled).
+  std::optional<std::optional<std::string>> saveDialogAnswer;
+  bool answerMessageBoxes = false;  // message boxes are recorded and closed at once
 
   // What the toolkit did.
-  std::vector<int> textsSet;  // SetControlText calls per control since the window was created
+  // Of the start window (window 0): SetControlText calls per control since it was created.
+  std::vector<int> textsSet;
   bool destroyed = false;
+  std::vector<std::string> messageBoxes;
   bool quitRequested = false;
 
   NativeBackend& Native() { return native_; }
@@ -41,30 +46,60 @@ class CountingBackend final : public toolkit::Backend {
   toolkit::ScreenSize PrimaryScreenSize() override {
     return screen ? *screen : native_.PrimaryScreenSize();
   }
-  bool CreateWindow(const toolkit::WindowDescription& window, int left, int top) override {
-    textsSet.assign(window.controls.size(), 0);
-    destroyed = false;
-    quitRequested = false;
-    return native_.CreateWindow(window, left, top);
+  bool CreateWindow(int window, const toolkit::WindowDescription& description, int left,
+                    int top) override {
+    if (window == 0) {
+      textsSet.assign(description.controls.size(), 0);
+      destroyed = false;
+      quitRequested = false;
+    }
+    return native_.CreateWindow(window, description, left, top);
   }
-  void ShowWindow() override { native_.ShowWindow(); }
-  void DestroyWindow() override {
-    destroyed = true;
-    native_.DestroyWindow();
+  void ShowWindow(int window) override { native_.ShowWindow(window); }
+  void DestroyWindow(int window) override {
+    if (window == 0) destroyed = true;
+    native_.DestroyWindow(window);
   }
-  std::string ControlText(int control) override { return native_.ControlText(control); }
-  void SetControlText(int control, std::string_view text) override {
-    if (control >= 0 && control < static_cast<int>(textsSet.size()))
+  toolkit::Rect WindowRect(int window) override { return native_.WindowRect(window); }
+  void RaiseWindow(int window) override { native_.RaiseWindow(window); }
+  std::string ControlText(int window, int control) override {
+    return native_.ControlText(window, control);
+  }
+  void SetControlText(int window, int control, std::string_view text) override {
+    if (window == 0 && control >= 0 && control < static_cast<int>(textsSet.size()))
       ++textsSet[static_cast<std::size_t>(control)];
-    native_.SetControlText(control, text);
+    native_.SetControlText(window, control, text);
   }
-  bool IsChecked(int control) override { return native_.IsChecked(control); }
-  void SetChecked(int control, bool checked) override { native_.SetChecked(control, checked); }
-  int FocusedControl() override { return native_.FocusedControl(); }
-  void FocusControl(int control) override { native_.FocusControl(control); }
-  int SelectionStart(int control) override { return native_.SelectionStart(control); }
-  void SetCaret(int control, int position) override { native_.SetCaret(control, position); }
+  bool IsChecked(int window, int control) override { return native_.IsChecked(window, control); }
+  void SetChecked(int window, int control, bool checked) override {
+    native_.SetChecked(window, control, checked);
+  }
+  void SetEnabled(int window, int control, bool enabled) override {
+    native_.SetEnabled(window, control, enabled);
+  }
+  int FocusedControl(int window) override { return native_.FocusedControl(window); }
+  void FocusControl(int window, int control) override { native_.FocusControl(window, control); }
+  int SelectionStart(int window, int control) override {
+    return native_.SelectionStart(window, control);
+  }
+  void SetCaret(int window, int control, int position) override {
+    native_.SetCaret(window, control, position);
+  }
   void ShowErrorBox(std::string_view message) override { native_.ShowErrorBox(message); }
+  void ShowMessageBox(int window, std::string_view message) override {
+    messageBoxes.emplace_back(message);
+    if (answerMessageBoxes) return;
+    native_.ShowMessageBox(window, message);
+  }
+  void CopyToClipboard(std::string_view text) override { native_.CopyToClipboard(text); }
+  std::optional<std::string> AskSavePath(int window, std::string_view proposedName) override {
+    if (saveDialogAnswer) return *saveDialogAnswer;
+    return native_.AskSavePath(window, proposedName);
+  }
+  std::error_code MoveFileOver(const std::string& from, const std::string& to) override {
+    return native_.MoveFileOver(from, to);
+  }
+  std::string ErrorReason(std::error_code error) override { return native_.ErrorReason(error); }
   void RunLoop() override {
     if (whileLooping)
       whileLooping();

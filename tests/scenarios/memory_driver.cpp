@@ -29,7 +29,7 @@ bool MemoryDriver::Checked(Control control) {
 }
 
 Control MemoryDriver::Focused() {
-  return static_cast<Control>(backend_.focused);
+  return static_cast<Control>(backend_.Window(0).focused);
 }
 
 int MemoryDriver::TextsSet(Control control) {
@@ -37,7 +37,7 @@ int MemoryDriver::TextsSet(Control control) {
 }
 
 bool MemoryDriver::Closed() {
-  return backend_.destroyed && backend_.quitRequested;
+  return backend_.Window(0).destroyed && backend_.quitRequested;
 }
 
 }  // namespace scenarios

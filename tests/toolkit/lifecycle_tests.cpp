@@ -63,24 +63,25 @@ TEST(LoadStartWindow, CreatesCentredHiddenRaisesCreatedThenShowsAndFocuses) {
   TheJournal() = Journal{};
   toolkit::StartRuntime(backend, kTable);
   toolkit::LoadStartWindow(0);
-  EXPECT_EQ(backend.outerRect.left, 862);
-  EXPECT_EQ(backend.outerRect.top, 389);
-  EXPECT_EQ(backend.outerRect.width, 195);
-  EXPECT_EQ(backend.outerRect.height, 302);
-  EXPECT_TRUE(backend.shown);
-  EXPECT_EQ(backend.focused, kNumber);
+  EXPECT_EQ(backend.Window(0).outerRect.left, 862);
+  EXPECT_EQ(backend.Window(0).outerRect.top, 389);
+  EXPECT_EQ(backend.Window(0).outerRect.width, 195);
+  EXPECT_EQ(backend.Window(0).outerRect.height, 302);
+  EXPECT_TRUE(backend.Window(0).shown);
+  EXPECT_EQ(backend.Window(0).focused, kNumber);
   EXPECT_EQ(TheJournal().entries, std::vector<std::string>{"created"});
   // Initial states come from the description and nothing was set through the toolkit.
   EXPECT_TRUE(backend.State(kFirst).checked);
   EXPECT_EQ(backend.State(kUnit).text, "u");
-  for (const auto& control : backend.controls) EXPECT_EQ(control.textsSet, 0);
+  for (const auto& control : backend.Window(0).controls) EXPECT_EQ(control.textsSet, 0);
 }
 
 TEST(LoadStartWindow, CreatedEventComesBeforeTheWindowIsShown) {
   static MemoryBackend* current = nullptr;
   static bool shownWhenCreated = true;
-  static const toolkit::Binding bindings[] = {
-      {toolkit::kWindowItself, toolkit::kWindowCreated, [] { shownWhenCreated = current->shown; }}};
+  static const toolkit::Binding bindings[] = {{toolkit::kWindowItself, toolkit::kWindowCreated, [] {
+                                                 shownWhenCreated = current->Window(0).shown;
+                                               }}};
   toolkit::WindowDescription window = TestWindow();
   window.bindings = bindings;
   const toolkit::WindowDescription* const table[] = {&window};

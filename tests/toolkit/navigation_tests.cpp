@@ -70,22 +70,22 @@ TEST_F(NavigationTest, TabWalksTheKeyboardOrderAndWraps) {
   const int forward[] = {kFirst, kSecond, kThird, kPlain, kNumber, kFirst};
   for (int expected : forward) {
     Press(backend, Key::kTab);
-    EXPECT_EQ(backend.focused, expected);
+    EXPECT_EQ(backend.Window(0).focused, expected);
   }
   const int backward[] = {kNumber, kPlain, kThird};
   for (int expected : backward) {
     Press(backend, Key::kTab, kShift);
-    EXPECT_EQ(backend.focused, expected);
+    EXPECT_EQ(backend.Window(0).focused, expected);
   }
 }
 
 TEST_F(NavigationTest, TabFromTheWindowItselfGoesToTheEnds) {
-  backend.FocusControl(toolkit::kNoControl);
-  EXPECT_TRUE(toolkit::ReportKey(toolkit::kNoControl, Key::kTab, {}));
-  EXPECT_EQ(backend.focused, kNumber);
-  backend.FocusControl(toolkit::kNoControl);
-  EXPECT_TRUE(toolkit::ReportKey(toolkit::kNoControl, Key::kTab, kShift));
-  EXPECT_EQ(backend.focused, kPlain);
+  backend.FocusControl(0, toolkit::kNoControl);
+  EXPECT_TRUE(toolkit::ReportKey(0, toolkit::kNoControl, Key::kTab, {}));
+  EXPECT_EQ(backend.Window(0).focused, kNumber);
+  backend.FocusControl(0, toolkit::kNoControl);
+  EXPECT_TRUE(toolkit::ReportKey(0, toolkit::kNoControl, Key::kTab, kShift));
+  EXPECT_EQ(backend.Window(0).focused, kPlain);
 }
 
 TEST_F(NavigationTest, TabMovesNoCheck) {
@@ -106,22 +106,22 @@ TEST_F(NavigationTest, OtherModifiersLeaveKeysToThePlatform) {
   Click(backend, kThird);
   Entries().clear();
   for (const Combination& c : ignored)
-    EXPECT_FALSE(toolkit::ReportKey(kThird, c.key, c.modifiers)) << int(c.key);
-  EXPECT_EQ(backend.focused, kThird);
+    EXPECT_FALSE(toolkit::ReportKey(0, kThird, c.key, c.modifiers)) << int(c.key);
+  EXPECT_EQ(backend.Window(0).focused, kThird);
   ExpectOnlyChecked(kThird);
   EXPECT_TRUE(Entries().empty());
-  EXPECT_NE(backend.window, nullptr);
+  EXPECT_NE(backend.Window(0).description, nullptr);
 }
 
 TEST_F(NavigationTest, ArrowChecksRaisesClickedThenMovesTheFocus) {
   Click(backend, kThird);
   Entries().clear();
   int focusDuringClick = -2;
-  TheJournal().duringFirstClick = [&] { focusDuringClick = backend.focused; };
+  TheJournal().duringFirstClick = [&] { focusDuringClick = backend.Window(0).focused; };
   Press(backend, Key::kRight);  // wraps from the last box to the first
   ExpectOnlyChecked(kFirst);
   EXPECT_EQ(focusDuringClick, kThird);
-  EXPECT_EQ(backend.focused, kFirst);
+  EXPECT_EQ(backend.Window(0).focused, kFirst);
   EXPECT_EQ(Entries(), (Log{"clicked first", "clicked first done"}));
 }
 
@@ -139,13 +139,13 @@ TEST_F(NavigationTest, ArrowsWalkTheGroupBothWays) {
   for (const Move& move : moves) {
     Press(backend, move.key);
     ExpectOnlyChecked(move.to);
-    EXPECT_EQ(backend.focused, move.to);
+    EXPECT_EQ(backend.Window(0).focused, move.to);
   }
 }
 
 TEST_F(NavigationTest, ArrowsInAnEditBoxMoveItsCaret) {
   toolkit::memory::Type(backend, "12");
-  EXPECT_FALSE(toolkit::ReportKey(kNumber, Key::kLeft, {}));
+  EXPECT_FALSE(toolkit::ReportKey(0, kNumber, Key::kLeft, {}));
   Press(backend, Key::kLeft);
   EXPECT_EQ(backend.State(kNumber).selectionEnd, 1);
   ExpectOnlyChecked(kFirst);
@@ -153,19 +153,19 @@ TEST_F(NavigationTest, ArrowsInAnEditBoxMoveItsCaret) {
 
 TEST_F(NavigationTest, EnterAndF1AreTakenAndDoNothing) {
   for (int control : {int{kNumber}, int{kSecond}, toolkit::kNoControl}) {
-    EXPECT_TRUE(toolkit::ReportKey(control, Key::kEnter, {}));
-    EXPECT_TRUE(toolkit::ReportKey(control, Key::kF1, {}));
+    EXPECT_TRUE(toolkit::ReportKey(0, control, Key::kEnter, {}));
+    EXPECT_TRUE(toolkit::ReportKey(0, control, Key::kF1, {}));
   }
   EXPECT_TRUE(Entries().empty());
-  EXPECT_EQ(backend.focused, kNumber);
-  EXPECT_NE(backend.window, nullptr);
+  EXPECT_EQ(backend.Window(0).focused, kNumber);
+  EXPECT_NE(backend.Window(0).description, nullptr);
 }
 
 TEST_F(NavigationTest, EscClosesFromAnyControl) {
   for (int control : {int{kNumber}, int{kThird}, int{kPlain}, toolkit::kNoControl}) {
     SetUp();
-    EXPECT_TRUE(toolkit::ReportKey(control, Key::kEscape, {}));
-    EXPECT_TRUE(backend.destroyed);
+    EXPECT_TRUE(toolkit::ReportKey(0, control, Key::kEscape, {}));
+    EXPECT_TRUE(backend.Window(0).destroyed);
     EXPECT_TRUE(backend.quitRequested);
     EXPECT_EQ(Entries(), (Log{"close request", "being destroyed"}));
   }
@@ -173,7 +173,7 @@ TEST_F(NavigationTest, EscClosesFromAnyControl) {
 
 TEST_F(NavigationTest, CloseButtonClosesAsEscDoes) {
   toolkit::memory::ClickCloseButton(backend);
-  EXPECT_TRUE(backend.destroyed);
+  EXPECT_TRUE(backend.Window(0).destroyed);
   EXPECT_TRUE(backend.quitRequested);
   EXPECT_EQ(Entries(), (Log{"close request", "being destroyed"}));
 }
@@ -181,15 +181,16 @@ TEST_F(NavigationTest, CloseButtonClosesAsEscDoes) {
 TEST_F(NavigationTest, ActivationReturnsTheFocusToWhereItWas) {
   Click(backend, kSecond);
   toolkit::memory::Deactivate(backend);
-  EXPECT_EQ(backend.focused, toolkit::kNoControl);
+  EXPECT_EQ(backend.Window(0).focused, toolkit::kNoControl);
   toolkit::memory::Activate(backend);
-  EXPECT_EQ(backend.focused, kSecond);
+  EXPECT_EQ(backend.Window(0).focused, kSecond);
 }
 
 TEST_F(NavigationTest, FirstActivationFocusesTheFirstOfTheKeyboardOrder) {
-  backend.FocusControl(toolkit::kNoControl);
+  backend.FocusControl(0, toolkit::kNoControl);
+  toolkit::memory::Deactivate(backend);
   toolkit::memory::Activate(backend);
-  EXPECT_EQ(backend.focused, kNumber);
+  EXPECT_EQ(backend.Window(0).focused, kNumber);
 }
 
 }  // namespace

@@ -66,7 +66,7 @@ class FailingProgram {
   FailingProgram() {
     backend.onErrorBox = [this](std::string_view message) {
       const auto before = TheJournal().entries.size();
-      if (backend.window != nullptr) {
+      if (backend.Window(0).description != nullptr) {
         toolkit::memory::Type(backend, "1");
         toolkit::memory::Click(backend, kSecond);
         toolkit::memory::Press(backend, toolkit::Key::kEscape);
@@ -246,14 +246,14 @@ TEST(RuntimeErrorDeathTest, EventGuards) {
       {
         FailingProgram program;
         program.Load();
-        toolkit::ReportClicked(42);
+        toolkit::ReportClicked(0, 42);
       },
       ::testing::ExitedWithCode(kFailureExitCode), Expected(texts::kEventControlMissing));
   EXPECT_EXIT(
       {
         FailingProgram program;
         program.Load();
-        toolkit::ReportClicked(kUnit);
+        toolkit::ReportClicked(0, kUnit);
       },
       ::testing::ExitedWithCode(kFailureExitCode), Expected(texts::kEventControlInvalid));
   EXPECT_EXIT(
@@ -261,7 +261,7 @@ TEST(RuntimeErrorDeathTest, EventGuards) {
         FailingProgram program;
         program.Load();
         toolkit::memory::Press(program.backend, toolkit::Key::kEscape);
-        toolkit::ReportContentChanged(kNumber);
+        toolkit::ReportContentChanged(0, kNumber);
       },
       ::testing::ExitedWithCode(kFailureExitCode), Expected(texts::kEventWindowMissing));
 }

@@ -389,7 +389,7 @@ TEST(Win32Window, TheToolkitsFocusMoveOntoARadioBoxIsNoClick) {
   RunSession([](CountingBackend& backend, Win32Driver&) {
     // Windows' own buttons may report a click when an unchecked radio box gains the focus.
     const int before = backend.textsSet[static_cast<int>(Control::标签2)];
-    backend.Native().FocusControl(static_cast<int>(Control::单选框1));
+    backend.Native().FocusControl(0, static_cast<int>(Control::单选框1));
     EXPECT_EQ(backend.textsSet[static_cast<int>(Control::标签2)], before);
     EXPECT_EQ(SendMessageA(ControlOf(backend, Control::单选框1), BM_GETCHECK, 0, 0), BST_UNCHECKED);
   });

@@ -1,6 +1,7 @@
 #include "toolkit/memory/memory_backend.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "toolkit/memory_service.h"
 
@@ -53,80 +54,121 @@ ScreenSize MemoryBackend::PrimaryScreenSize() {
   return screen;
 }
 
-bool MemoryBackend::CreateWindow(const WindowDescription& description, int left, int top) {
+bool MemoryBackend::CreateWindow(int window, const WindowDescription& description, int left,
+                                 int top) {
   if (refuseWindow) return false;
-  window = &description;
-  outerRect = Rect{left, top, description.width, description.height};
-  shown = false;
-  destroyed = false;
+  WindowState& created = Window(window);
+  created = WindowState{};
+  created.description = &description;
+  created.outerRect = Rect{left, top, description.width, description.height};
   quitRequested = false;
-  focused = kNoControl;
-  controls.clear();
   for (const ControlDescription& control : description.controls) {
     ControlState state;
     if (control.text != nullptr) state.text = control.text;
     state.checked = control.kind == ControlKind::kRadioBox && control.checked;
-    controls.push_back(state);
+    created.controls.push_back(state);
   }
   return true;
 }
 
-void MemoryBackend::ShowWindow() {
-  shown = true;
+void MemoryBackend::ShowWindow(int window) {
+  Window(window).shown = true;
+  Activate(window);
 }
 
-void MemoryBackend::DestroyWindow() {
-  window = nullptr;
-  shown = false;
-  destroyed = true;
-  focused = kNoControl;
+void MemoryBackend::DestroyWindow(int window) {
+  WindowState& destroyed = Window(window);
+  destroyed.description = nullptr;
+  destroyed.shown = false;
+  destroyed.destroyed = true;
+  destroyed.focused = kNoControl;
+  if (activeWindow == window) activeWindow = kNoWindow;
 }
 
-std::string MemoryBackend::ControlText(int control) {
-  const std::string& text = State(control).text;
+Rect MemoryBackend::WindowRect(int window) {
+  return Window(window).outerRect;
+}
+
+void MemoryBackend::RaiseWindow(int window) {
+  Activate(window);
+}
+
+std::string MemoryBackend::ControlText(int window, int control) {
+  const std::string& text = State(window, control).text;
   return AllocateOrReport(text.size() + 1, [&] { return text; });
 }
 
-void MemoryBackend::SetControlText(int control, std::string_view text) {
-  ControlState& state = State(control);
+void MemoryBackend::SetControlText(int window, int control, std::string_view text) {
+  ControlState& state = State(window, control);
   state.text = std::string(text);
   state.selectionStart = state.selectionEnd = 0;
   ++state.textsSet;
-  if (IsEditBox(control)) ReportContentChanged(control);
+  if (IsKind(window, control, ControlKind::kEditBox)) ReportContentChanged(window, control);
 }
 
-bool MemoryBackend::IsChecked(int control) {
-  return State(control).checked;
+bool MemoryBackend::IsChecked(int window, int control) {
+  return State(window, control).checked;
 }
 
-void MemoryBackend::SetChecked(int control, bool checked) {
-  State(control).checked = checked;
+void MemoryBackend::SetChecked(int window, int control, bool checked) {
+  State(window, control).checked = checked;
 }
 
-int MemoryBackend::FocusedControl() {
-  return focused;
+void MemoryBackend::SetEnabled(int window, int control, bool enabled) {
+  State(window, control).enabled = enabled;
 }
 
-void MemoryBackend::FocusControl(int control) {
-  if (control == focused) return;
-  const int losing = focused;
-  focused = control;
-  if (losing != kNoControl) ReportFocusLost(losing);
+int MemoryBackend::FocusedControl(int window) {
+  return window == activeWindow ? Window(window).focused : kNoControl;
 }
 
-int MemoryBackend::SelectionStart(int control) {
-  const ControlState& state = State(control);
+void MemoryBackend::FocusControl(int window, int control) {
+  WindowState& target = Window(window);
+  if (control == target.focused) return;
+  const int losing = target.focused;
+  target.focused = control;
+  // Only the active window's control had the keyboard to lose.
+  if (losing != kNoControl && window == activeWindow) ReportFocusLost(window, losing);
+}
+
+int MemoryBackend::SelectionStart(int window, int control) {
+  const ControlState& state = State(window, control);
   return std::min(state.selectionStart, state.selectionEnd);
 }
 
-void MemoryBackend::SetCaret(int control, int position) {
-  ControlState& state = State(control);
+void MemoryBackend::SetCaret(int window, int control, int position) {
+  ControlState& state = State(window, control);
   state.selectionStart = state.selectionEnd = Clamp(position, state.text);
 }
 
 void MemoryBackend::ShowErrorBox(std::string_view message) {
   errorBoxes.emplace_back(message);
   if (onErrorBox) onErrorBox(message);
+}
+
+void MemoryBackend::ShowMessageBox(int, std::string_view message) {
+  messageBoxes.emplace_back(message);
+}
+
+void MemoryBackend::CopyToClipboard(std::string_view text) {
+  clipboard = std::string(text);
+}
+
+std::optional<std::string> MemoryBackend::AskSavePath(int, std::string_view proposedName) {
+  proposedNames.emplace_back(proposedName);
+  return savePath;
+}
+
+// The files are real: the tests save into a folder of their own. The standard library's rename
+// replaces the target on every platform the tests run on.
+std::error_code MemoryBackend::MoveFileOver(const std::string& from, const std::string& to) {
+  std::error_code error;
+  std::filesystem::rename(from, to, error);
+  return error;
+}
+
+std::string MemoryBackend::ErrorReason(std::error_code error) {
+  return error.message();
 }
 
 void MemoryBackend::RunLoop() {
@@ -137,18 +179,36 @@ void MemoryBackend::QuitLoop() {
   quitRequested = true;
 }
 
-bool MemoryBackend::IsEditBox(int control) const {
-  return window != nullptr &&
-         window->controls[static_cast<std::size_t>(control)].kind == ControlKind::kEditBox;
+WindowState& MemoryBackend::Window(int window) {
+  const auto index = static_cast<std::size_t>(window);
+  if (windows_.size() <= index) windows_.resize(index + 1);
+  return windows_[index];
 }
 
-bool MemoryBackend::IsRadioBox(int control) const {
-  return window != nullptr &&
-         window->controls[static_cast<std::size_t>(control)].kind == ControlKind::kRadioBox;
+ControlState& MemoryBackend::State(int window, int control) {
+  return Window(window).controls.at(static_cast<std::size_t>(control));
 }
 
-ControlState& MemoryBackend::State(int control) {
-  return controls.at(static_cast<std::size_t>(control));
+bool MemoryBackend::IsKind(int window, int control, ControlKind kind) {
+  const WindowDescription* description = Window(window).description;
+  return description != nullptr && control >= 0 &&
+         control < static_cast<int>(description->controls.size()) &&
+         description->controls[static_cast<std::size_t>(control)].kind == kind;
+}
+
+void MemoryBackend::Activate(int window) {
+  if (window == activeWindow) return;
+  const int previous = activeWindow;
+  if (previous != kNoWindow) {
+    ReportDeactivated(previous);
+    // The deactivation may have closed it.
+    const int losing = Window(previous).focused;
+    Window(previous).focused = kNoControl;
+    if (losing != kNoControl && Window(previous).description != nullptr)
+      ReportFocusLost(previous, losing);
+  }
+  activeWindow = window;
+  if (window != kNoWindow) ReportActivated(window);
 }
 
 }  // namespace toolkit::memory

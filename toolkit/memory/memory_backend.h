@@ -4,11 +4,12 @@
 // program's scenarios run headless. Tests reach into its records directly and act as the user
 // through the helpers of memory_input.h.
 //
-// It holds one window. Positions within a text are byte offsets.
+// It holds any number of windows, one of them active. Positions within a text are byte offsets.
 #pragma once
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,12 +18,25 @@
 
 namespace toolkit::memory {
 
+// No window of ours: another program's is active.
+inline constexpr int kNoWindow = -1;
+
 struct ControlState {
   std::string text;
   bool checked = false;
+  bool enabled = true;
   int selectionStart = 0;  // the anchor; the selection runs from the smaller of the two
   int selectionEnd = 0;    // the caret
   int textsSet = 0;        // SetControlText calls since the window was created
+};
+
+struct WindowState {
+  const WindowDescription* description = nullptr;  // null until created and once destroyed
+  Rect outerRect{};
+  bool shown = false;
+  bool destroyed = false;
+  std::vector<ControlState> controls;
+  int focused = kNoControl;  // the window's own focus; the keyboard's only while it is active
 };
 
 class MemoryBackend final : public Backend {
@@ -34,39 +48,56 @@ class MemoryBackend final : public Backend {
   std::function<void(std::string_view)> onErrorBox;
   // Called by RunLoop as the user's session: the loop returns once it does.
   std::function<void()> whileLooping;
+  // The save dialog's answer; nothing: the user cancels.
+  std::optional<std::string> savePath;
 
   // What the toolkit did.
-  const WindowDescription* window = nullptr;
-  Rect outerRect{};
-  bool shown = false;
-  bool destroyed = false;
   bool quitRequested = false;
   int programFolderEntered = 0;
   std::vector<std::string> errorBoxes;
-  std::vector<ControlState> controls;
-  int focused = kNoControl;
+  std::vector<std::string> messageBoxes;
+  std::vector<std::string> proposedNames;  // the names the save dialog proposed
+  std::string clipboard;
+  int activeWindow = kNoWindow;  // the window holding the activation
 
   BlockHeap Heap() override;
   void EnterProgramFolder() override;
   ScreenSize PrimaryScreenSize() override;
-  bool CreateWindow(const WindowDescription& description, int left, int top) override;
-  void ShowWindow() override;
-  void DestroyWindow() override;
-  std::string ControlText(int control) override;
-  void SetControlText(int control, std::string_view text) override;
-  bool IsChecked(int control) override;
-  void SetChecked(int control, bool checked) override;
-  int FocusedControl() override;
-  void FocusControl(int control) override;
-  int SelectionStart(int control) override;
-  void SetCaret(int control, int position) override;
+  bool CreateWindow(int window, const WindowDescription& description, int left, int top) override;
+  void ShowWindow(int window) override;
+  void DestroyWindow(int window) override;
+  Rect WindowRect(int window) override;
+  void RaiseWindow(int window) override;
+  std::string ControlText(int window, int control) override;
+  void SetControlText(int window, int control, std::string_view text) override;
+  bool IsChecked(int window, int control) override;
+  void SetChecked(int window, int control, bool checked) override;
+  void SetEnabled(int window, int control, bool enabled) override;
+  int FocusedControl(int window) override;
+  void FocusControl(int window, int control) override;
+  int SelectionStart(int window, int control) override;
+  void SetCaret(int window, int control, int position) override;
   void ShowErrorBox(std::string_view message) override;
+  void ShowMessageBox(int window, std::string_view message) override;
+  void CopyToClipboard(std::string_view text) override;
+  std::optional<std::string> AskSavePath(int window, std::string_view proposedName) override;
+  std::error_code MoveFileOver(const std::string& from, const std::string& to) override;
+  std::string ErrorReason(std::error_code error) override;
   void RunLoop() override;
   void QuitLoop() override;
 
-  bool IsEditBox(int control) const;
-  bool IsRadioBox(int control) const;
-  ControlState& State(int control);
+  // A window by its number, created on first use as one that never existed.
+  WindowState& Window(int window);
+  // A control of the window (the start window when none is named).
+  ControlState& State(int control) { return State(0, control); }
+  ControlState& State(int window, int control);
+  bool IsKind(int window, int control, ControlKind kind);
+  // The activation goes to the window: the active one reports its deactivation and loses its
+  // focus, then the window reports its activation.
+  void Activate(int window);
+
+ private:
+  std::vector<WindowState> windows_;
 };
 
 // The heap Heap() hands out: the C runtime heap, counted, refusing on request.

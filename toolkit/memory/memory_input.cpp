@@ -10,8 +10,8 @@ namespace {
 
 // What does not fit under the edit box's limit is cut, as the native boxes cut it; when nothing
 // changes nothing is reported.
-void ReplaceSelection(MemoryBackend& backend, int control, std::string_view bytes) {
-  ControlState& state = backend.State(control);
+void ReplaceSelection(MemoryBackend& backend, int window, int control, std::string_view bytes) {
+  ControlState& state = backend.State(window, control);
   const auto from = static_cast<std::size_t>(std::min(state.selectionStart, state.selectionEnd));
   const auto to = static_cast<std::size_t>(std::max(state.selectionStart, state.selectionEnd));
   const std::size_t kept = state.text.size() - (to - from);
@@ -20,22 +20,27 @@ void ReplaceSelection(MemoryBackend& backend, int control, std::string_view byte
   if (bytes.empty() && from == to) return;
   state.text.replace(from, to - from, bytes);
   state.selectionStart = state.selectionEnd = static_cast<int>(from + bytes.size());
-  ReportContentChanged(control);
+  ReportContentChanged(window, control);
 }
 
-void DeleteBeforeCaret(MemoryBackend& backend, int control) {
-  ControlState& state = backend.State(control);
+void DeleteBeforeCaret(MemoryBackend& backend, int window, int control) {
+  ControlState& state = backend.State(window, control);
   if (state.selectionStart == state.selectionEnd) {
     if (state.selectionStart == 0) return;
     --state.selectionStart;
   }
-  ReplaceSelection(backend, control, {});
+  ReplaceSelection(backend, window, control, {});
 }
 
-void MoveCaret(MemoryBackend& backend, int control, int step) {
-  ControlState& state = backend.State(control);
+void MoveCaret(MemoryBackend& backend, int window, int control, int step) {
+  ControlState& state = backend.State(window, control);
   const int caret = std::clamp(state.selectionEnd + step, 0, static_cast<int>(state.text.size()));
   state.selectionStart = state.selectionEnd = caret;
+}
+
+bool IsClickable(MemoryBackend& backend, int window, int control) {
+  return backend.IsKind(window, control, ControlKind::kRadioBox) ||
+         backend.IsKind(window, control, ControlKind::kButton);
 }
 
 }  // namespace
@@ -44,16 +49,18 @@ void MoveCaret(MemoryBackend& backend, int control, int step) {
 void Type(MemoryBackend& backend, std::string_view characters) {
   AtEventEdge([&] {
     for (const char character : characters) {
-      const int control = backend.focused;
-      // A radio box takes no text; its space bar is a click.
-      if (control != kNoControl && backend.IsRadioBox(control) && character == ' ')
-        ReportClicked(control);
-      if (control == kNoControl || !backend.IsEditBox(control)) continue;
-      if (!ReportCharacter(control, static_cast<unsigned char>(character))) continue;
+      const int window = backend.activeWindow;
+      if (window == kNoWindow) return;
+      const int control = backend.Window(window).focused;
+      if (control == kNoControl) continue;
+      // A radio box or button takes no text; its space bar is a click.
+      if (IsClickable(backend, window, control) && character == ' ') ReportClicked(window, control);
+      if (!backend.IsKind(window, control, ControlKind::kEditBox)) continue;
+      if (!ReportCharacter(window, control, static_cast<unsigned char>(character))) continue;
       if (character == '\b') {
-        DeleteBeforeCaret(backend, control);
+        DeleteBeforeCaret(backend, window, control);
       } else if (static_cast<unsigned char>(character) >= 0x20) {
-        ReplaceSelection(backend, control, std::string_view(&character, 1));
+        ReplaceSelection(backend, window, control, std::string_view(&character, 1));
       }
     }
   });
@@ -61,43 +68,59 @@ void Type(MemoryBackend& backend, std::string_view characters) {
 
 void Paste(MemoryBackend& backend, std::string_view bytes) {
   AtEventEdge([&] {
-    const int control = backend.focused;
-    if (control != kNoControl && backend.IsEditBox(control))
-      ReplaceSelection(backend, control, bytes);
+    const int window = backend.activeWindow;
+    if (window == kNoWindow) return;
+    const int control = backend.Window(window).focused;
+    if (backend.IsKind(window, control, ControlKind::kEditBox))
+      ReplaceSelection(backend, window, control, bytes);
   });
 }
 
 void Press(MemoryBackend& backend, Key key, Modifiers modifiers) {
   AtEventEdge([&] {
-    const int control = backend.focused;
-    if (ReportKey(control, key, modifiers)) return;
-    if (control == kNoControl || !backend.IsEditBox(control)) return;
-    if (key == Key::kLeft) MoveCaret(backend, control, -1);
-    if (key == Key::kRight) MoveCaret(backend, control, 1);
+    const int window = backend.activeWindow;
+    if (window == kNoWindow) return;
+    const int control = backend.Window(window).focused;
+    if (ReportKey(window, control, key, modifiers)) return;
+    if (!backend.IsKind(window, control, ControlKind::kEditBox)) return;
+    if (key == Key::kLeft) MoveCaret(backend, window, control, -1);
+    if (key == Key::kRight) MoveCaret(backend, window, control, 1);
   });
 }
 
-void Click(MemoryBackend& backend, int control) {
+void Click(MemoryBackend& backend, int control, int window) {
   AtEventEdge([&] {
-    if (backend.window == nullptr ||
-        backend.window->controls[static_cast<std::size_t>(control)].kind == ControlKind::kLabel)
+    if (backend.Window(window).description == nullptr ||
+        backend.IsKind(window, control, ControlKind::kLabel) ||
+        !backend.State(window, control).enabled)
       return;
-    backend.FocusControl(control);
-    if (backend.IsRadioBox(control)) ReportClicked(control);
+    backend.Activate(window);
+    backend.FocusControl(window, control);
+    if (IsClickable(backend, window, control)) ReportClicked(window, control);
   });
 }
 
-void ClickCloseButton(MemoryBackend& backend) {
-  if (backend.window != nullptr) ReportCloseRequest();
+void ChooseFromContextMenu(MemoryBackend& backend, int control, int item, int window) {
+  AtEventEdge([&] {
+    const WindowDescription* description = backend.Window(window).description;
+    if (description == nullptr || description->menu.empty()) return;
+    if (control != kNoControl && !backend.IsKind(window, control, ControlKind::kLabel)) return;
+    // The popup borrows the focus without the control losing it.
+    backend.Activate(window);
+    ReportMenuChosen(window, item);
+  });
+}
+
+void ClickCloseButton(MemoryBackend& backend, int window) {
+  if (backend.Window(window).description != nullptr) ReportCloseRequest(window);
 }
 
 void Deactivate(MemoryBackend& backend) {
-  ReportDeactivated();
-  backend.FocusControl(kNoControl);
+  backend.Activate(kNoWindow);
 }
 
-void Activate(MemoryBackend&) {
-  ReportActivated();
+void Activate(MemoryBackend& backend, int window) {
+  backend.Activate(window);
 }
 
 }  // namespace toolkit::memory

@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QStringList>
 
 #include "toolkit/backend.h"
@@ -84,20 +86,61 @@ QWidget* CreateRadioBox(const ControlDescription& control, QWidget* window) {
   // The group is the toolkit's: Qt must neither clear the others nor move among them itself.
   radio->setAutoExclusive(false);
   radio->setChecked(control.checked);
+  // A right click on a radio box opens no menu; on a label it opens the window's.
+  radio->setContextMenuPolicy(Qt::PreventContextMenu);
   UseButtonFace(radio);
   return radio;
 }
 
+// Read-only, selectable with the mouse and the keyboard, lines never wrapped (the columns would
+// break), scrolled both ways; a screen reader reads it as a read-only text.
+QWidget* CreateTextView(const ControlDescription& control, QWidget* window) {
+  auto* view = new QPlainTextEdit(window);
+  view->setReadOnly(true);
+  view->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  view->setLineWrapMode(QPlainTextEdit::NoWrap);
+  view->setTabChangesFocus(true);
+  if (control.tabStop > 0) view->setTabStopDistance(control.tabStop);
+  view->setPlainText(ViewText(control.text == nullptr ? "" : control.text));
+  return view;
+}
+
+QWidget* CreateButton(const ControlDescription& control, QWidget* window) {
+  auto* button = new QPushButton(TextOf(control.text), window);
+  button->setAutoDefault(false);
+  // A right click on a button opens no menu, as on the radio boxes.
+  button->setContextMenuPolicy(Qt::PreventContextMenu);
+  return button;
+}
+
 }  // namespace
 
+QString ViewText(std::string_view cp936) {
+  QString text = FromCp936(cp936);
+  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  return text;
+}
+
+std::string ViewTextCp936(const QString& text) {
+  QString lines = text;
+  lines.replace(u'\n', QStringLiteral("\r\n"));
+  return ToCp936(lines);
+}
+
 QWidget* CreateTopLevel(const WindowDescription& window) {
-  auto* widget = new QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                                          Qt::MSWindowsFixedSizeDialogHint);
+  const Qt::WindowFlags fixed = Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                                Qt::MSWindowsFixedSizeDialogHint;
+  auto* widget = new QWidget(nullptr, window.resizable ? Qt::Window : Qt::Window | fixed);
   widget->setObjectName(QString::fromUtf8(window.name));
   widget->setWindowTitle(TextOf(window.caption));
   widget->setAccessibleName(widget->windowTitle());
-  widget->setFixedSize(window.width, window.height);
+  if (window.resizable) {
+    widget->setMinimumSize(window.minWidth, window.minHeight);
+    widget->resize(window.width, window.height);
+  } else {
+    widget->setFixedSize(window.width, window.height);
+  }
   widget->setWindowIcon(ProgramIcon(window.iconResource));
   UseButtonFace(widget);
   return widget;
@@ -114,6 +157,12 @@ QWidget* CreateControl(const ControlDescription& control, QWidget* window) {
       break;
     case ControlKind::kRadioBox:
       widget = CreateRadioBox(control, window);
+      break;
+    case ControlKind::kTextView:
+      widget = CreateTextView(control, window);
+      break;
+    case ControlKind::kButton:
+      widget = CreateButton(control, window);
       break;
   }
   widget->setObjectName(QString::fromUtf8(control.name));

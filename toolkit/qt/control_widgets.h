@@ -5,6 +5,8 @@
 #include <QFont>
 #include <QIcon>
 #include <QWidget>
+#include <string>
+#include <string_view>
 
 #include "toolkit/window_description.h"
 
@@ -20,6 +22,10 @@ QWidget* CreateControl(const ControlDescription& control, QWidget* window);
 
 // Tells assistive technology that the label's text says what the named control is for.
 void RelateLabel(QWidget* label, QWidget* named);
+
+// A text view's text in Qt's form (one line feed a line) from CP936 with CR LF, and back.
+QString ViewText(std::string_view cp936);
+std::string ViewTextCp936(const QString& text);
 
 // The font a request names: its face first, then fallbacks that draw Chinese; a request without
 // a face is the default GUI font.

@@ -36,6 +36,8 @@ std::optional<Key> ToolkitKey(int qtKey) {
       return Key::kUp;
     case Qt::Key_Down:
       return Key::kDown;
+    case Qt::Key_D:
+      return Key::kD;
     default:
       return std::nullopt;
   }
@@ -49,18 +51,19 @@ Modifiers ModifiersOf(const QKeyEvent& key) {
 }
 
 // Reports each character of a typed text to the keyboard filter; gives those it accepted.
-QString AcceptedCharacters(int control, QStringView text) {
+QString AcceptedCharacters(int window, int control, QStringView text) {
   QString accepted;
   for (const char32_t character : text.toUcs4()) {
-    if (ReportCharacter(control, character)) accepted.append(QString::fromUcs4(&character, 1));
+    if (ReportCharacter(window, control, character))
+      accepted.append(QString::fromUcs4(&character, 1));
   }
   return accepted;
 }
 
 }  // namespace
 
-EventTranslator::EventTranslator(QWidget* window, std::vector<QWidget*> controls)
-    : QObject(window), window_(window), controls_(std::move(controls)) {
+EventTranslator::EventTranslator(int number, QWidget* window, std::vector<QWidget*> controls)
+    : QObject(window), number_(number), window_(window), controls_(std::move(controls)) {
   window_->installEventFilter(this);
   for (std::size_t i = 0; i < controls_.size(); ++i) {
     QWidget* control = controls_[i];
@@ -68,11 +71,11 @@ EventTranslator::EventTranslator(QWidget* window, std::vector<QWidget*> controls
     control->installEventFilter(this);
     if (auto* edit = qobject_cast<QLineEdit*>(control)) {
       connect(edit, &QLineEdit::textChanged, this, [this, index] {
-        if (!detached_) ReportContentChanged(index);
+        if (!detached_) ReportContentChanged(number_, index);
       });
     } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
       connect(button, &QAbstractButton::clicked, this, [this, index] {
-        if (!detached_) ReportClicked(index);
+        if (!detached_) ReportClicked(number_, index);
       });
     }
   }
@@ -103,7 +106,7 @@ bool EventTranslator::eventFilter(QObject* watched, QEvent* event) {
       // A context menu borrows the focus without the box losing it.
       if (qobject_cast<QLineEdit*>(watched) != nullptr &&
           static_cast<const QFocusEvent&>(*event).reason() != Qt::PopupFocusReason)
-        ReportFocusLost(control);
+        ReportFocusLost(number_, control);
       return false;
     default:
       return false;
@@ -114,11 +117,11 @@ bool EventTranslator::eventFilter(QObject* watched, QEvent* event) {
 // true drops the key.
 bool EventTranslator::OnKeyPress(int control, const QKeyEvent& key) {
   if (const std::optional<Key> toolkitKey = ToolkitKey(key.key())) {
-    if (ReportKey(control, *toolkitKey, ModifiersOf(key))) return true;
+    if (ReportKey(number_, control, *toolkitKey, ModifiersOf(key))) return true;
   }
   // Delete erases; it types no character on any platform the program runs on.
   if (key.text().isEmpty() || key.key() == Qt::Key_Delete || control == kNoControl) return false;
-  const QString accepted = AcceptedCharacters(control, key.text());
+  const QString accepted = AcceptedCharacters(number_, control, key.text());
   if (accepted.size() == key.text().size()) return false;
   // Part of a text arriving in one key event was refused: the box takes the rest alone.
   if (auto* edit = qobject_cast<QLineEdit*>(controls_[static_cast<std::size_t>(control)])) {
@@ -129,8 +132,8 @@ bool EventTranslator::OnKeyPress(int control, const QKeyEvent& key) {
 
 bool EventTranslator::OnInputMethod(int control, QInputMethodEvent& input) {
   if (input.commitString().isEmpty()) return false;
-  input.setCommitString(AcceptedCharacters(control, input.commitString()), input.replacementStart(),
-                        input.replacementLength());
+  input.setCommitString(AcceptedCharacters(number_, control, input.commitString()),
+                        input.replacementStart(), input.replacementLength());
   return false;
 }
 
@@ -143,13 +146,13 @@ bool EventTranslator::OnWindowEvent(QEvent* event) {
     case QEvent::Close:
       // The toolkit decides and destroys the window itself; Qt must not close it.
       event->ignore();
-      ReportCloseRequest();
+      ReportCloseRequest(number_);
       return true;
     case QEvent::WindowActivate:
-      ReportActivated();
+      ReportActivated(number_);
       return false;
     case QEvent::WindowDeactivate:
-      ReportDeactivated();
+      ReportDeactivated(number_);
       return false;
     default:
       return false;

@@ -14,8 +14,9 @@ namespace toolkit::qt {
 
 class EventTranslator final : public QObject {
  public:
-  // Watches the window and its controls, indexed as in the window description.
-  EventTranslator(QWidget* window, std::vector<QWidget*> controls);
+  // Watches the window (the toolkit's number for it) and its controls, indexed as in the window
+  // description.
+  EventTranslator(int number, QWidget* window, std::vector<QWidget*> controls);
 
   // From now on nothing is reported: the window is being destroyed.
   void Detach();
@@ -28,6 +29,7 @@ class EventTranslator final : public QObject {
   bool OnInputMethod(int control, QInputMethodEvent& input);
   bool OnWindowEvent(QEvent* event);
 
+  int number_;
   QWidget* window_;
   std::vector<QWidget*> controls_;
   bool detached_ = false;

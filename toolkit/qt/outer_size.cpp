@@ -5,8 +5,13 @@
 
 namespace toolkit::qt {
 
-OuterSizeKeeper::OuterSizeKeeper(QWidget* window, QSize outerSize)
-    : QObject(window), window_(window), outerSize_(outerSize) {
+OuterSizeKeeper::OuterSizeKeeper(QWidget* window, QSize outerSize, QSize minimumOuterSize,
+                                 bool resizable)
+    : QObject(window),
+      window_(window),
+      outerSize_(outerSize),
+      minimumOuterSize_(minimumOuterSize),
+      resizable_(resizable) {
   window_->installEventFilter(this);
 }
 
@@ -14,7 +19,14 @@ void OuterSizeKeeper::Fit() {
   if (!window_->isVisible()) return;
   const QSize frame = window_->frameGeometry().size() - window_->geometry().size();
   const QSize client = (outerSize_ - frame).expandedTo(QSize(1, 1));
-  if (window_->size() != client) window_->setFixedSize(client);
+  if (!resizable_) {
+    if (window_->size() != client) window_->setFixedSize(client);
+    return;
+  }
+  if (fitted_) return;
+  fitted_ = true;
+  window_->setMinimumSize((minimumOuterSize_ - frame).expandedTo(QSize(1, 1)));
+  window_->resize(client);
 }
 
 bool OuterSizeKeeper::eventFilter(QObject* watched, QEvent* event) {

@@ -6,6 +6,9 @@
 // frame's margins as the window system reports them. Without a window manager the frame is empty
 // and the client area is the whole outer size. Only the size is kept: the user may move the
 // window, and Qt places the outer rectangle, not the client area, at a window's position.
+//
+// A resizable window is given its outer size (and its minimum) for the frame it has when first
+// shown; from then on the user sizes it.
 #pragma once
 
 #include <QMargins>
@@ -18,7 +21,7 @@ namespace toolkit::qt {
 
 class OuterSizeKeeper final : public QObject {
  public:
-  OuterSizeKeeper(QWidget* window, QSize outerSize);
+  OuterSizeKeeper(QWidget* window, QSize outerSize, QSize minimumOuterSize, bool resizable);
 
   // Sizes the client area for the frame the window has now.
   void Fit();
@@ -28,6 +31,9 @@ class OuterSizeKeeper final : public QObject {
  private:
   QWidget* window_;
   QSize outerSize_;
+  QSize minimumOuterSize_;
+  bool resizable_;
+  bool fitted_ = false;
 };
 
 }  // namespace toolkit::qt

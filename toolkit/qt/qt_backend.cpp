@@ -2,18 +2,26 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QEventLoop>
+#include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QScreen>
+#include <cerrno>
+#include <cstdio>
 #include <vector>
 
 #include "toolkit/error_texts.h"
 #include "toolkit/memory_service.h"
 #include "toolkit/native_backend.h"
+#include "toolkit/qt/anchored_layout.h"
 #include "toolkit/qt/control_widgets.h"
 #include "toolkit/qt/cp936_text.h"
 #include "toolkit/qt/event_translator.h"
@@ -39,6 +47,21 @@ class Application final : public QApplication {
     return AtEventEdge([&] { return QApplication::notify(receiver, event); });
   }
 };
+
+// The window's context menu: opened by a right click on the window's background or on a label
+// (which passes the click on), never by the edit boxes, which keep their own.
+void AttachMenu(int number, const WindowDescription& description, QWidget* window) {
+  if (description.menu.empty()) return;
+  auto* menu = new QMenu(window);
+  for (std::size_t i = 0; i < description.menu.size(); ++i) {
+    QAction* action = menu->addAction(FromCp936(description.menu[i].text));
+    QObject::connect(action, &QAction::triggered, window,
+                     [number, item = static_cast<int>(i)] { ReportMenuChosen(number, item); });
+  }
+  window->setContextMenuPolicy(Qt::CustomContextMenu);
+  QObject::connect(window, &QWidget::customContextMenuRequested, menu,
+                   [window, menu](const QPoint& at) { menu->popup(window->mapToGlobal(at)); });
+}
 
 }  // namespace
 
@@ -69,71 +92,110 @@ ScreenSize QtBackend::PrimaryScreenSize() {
   return {full.width(), full.height()};
 }
 
-bool QtBackend::CreateWindow(const WindowDescription& window, int left, int top) {
+bool QtBackend::CreateWindow(int window, const WindowDescription& description, int left, int top) {
   EnsureApplication();
-  DestroyWindow();
+  if (window < 0) return false;
+  DestroyWindow(window);
   auto created = std::make_unique<NativeWindow>();
-  created->widget = CreateTopLevel(window);
-  for (const ControlDescription& control : window.controls)
+  created->widget = CreateTopLevel(description);
+  for (const ControlDescription& control : description.controls)
     created->controls.push_back(CreateControl(control, created->widget));
-  for (std::size_t i = 0; i < window.controls.size(); ++i) {
-    const int named = window.controls[i].labelFor;
-    if (named >= 0 && named < static_cast<int>(window.controls.size()))
+  for (std::size_t i = 0; i < description.controls.size(); ++i) {
+    const int named = description.controls[i].labelFor;
+    if (named >= 0 && named < static_cast<int>(description.controls.size()))
       RelateLabel(created->controls[i], created->controls[static_cast<std::size_t>(named)]);
   }
   QWidget* previous = nullptr;
-  for (std::size_t i = 0; i < window.controls.size(); ++i) {
-    if (!window.controls[i].inKeyboardOrder) continue;
+  for (std::size_t i = 0; i < description.controls.size(); ++i) {
+    if (!description.controls[i].inKeyboardOrder) continue;
     if (previous != nullptr) QWidget::setTabOrder(previous, created->controls[i]);
     previous = created->controls[i];
   }
   // A top-level widget's position is that of its frame.
   created->widget->move(left, top);
-  created->outerSize = new OuterSizeKeeper(created->widget, QSize(window.width, window.height));
-  created->translator = new EventTranslator(created->widget, created->controls);
-  window_ = std::move(created);
+  created->outerSize = new OuterSizeKeeper(
+      created->widget, QSize(description.width, description.height),
+      QSize(description.minWidth, description.minHeight), description.resizable);
+  if (description.resizable) new AnchoredLayout(created->widget, description, created->controls);
+  AttachMenu(window, description, created->widget);
+  created->translator = new EventTranslator(window, created->widget, created->controls);
+  const auto index = static_cast<std::size_t>(window);
+  if (windows_.size() <= index) windows_.resize(index + 1);
+  windows_[index] = std::move(created);
   return true;
-}
-
-void QtBackend::ShowWindow() {
-  if (!window_) return;
-  window_->widget->show();
-  window_->outerSize->Fit();
-  // Without a window manager nobody else gives the new window the keyboard.
-  window_->widget->activateWindow();
-}
-
-void QtBackend::DestroyWindow() {
-  if (!window_) return;
-  window_->translator->Detach();
-  if (window_->widget) {
-    window_->widget->hide();
-    // The call may come from inside one of the window's own event handlers.
-    window_->widget->deleteLater();
-  }
-  window_.reset();
 }
 
 namespace {
 
-QWidget* ControlWidget(const std::unique_ptr<NativeWindow>& window, int control) {
-  if (!window || control < 0 || control >= static_cast<int>(window->controls.size()))
-    return nullptr;
-  return window->controls[static_cast<std::size_t>(control)];
+NativeWindow* Held(const std::vector<std::unique_ptr<NativeWindow>>& windows, int window) {
+  if (window < 0 || window >= static_cast<int>(windows.size())) return nullptr;
+  return windows[static_cast<std::size_t>(window)].get();
 }
 
 }  // namespace
 
-std::string QtBackend::ControlText(int control) {
-  QWidget* widget = ControlWidget(window_, control);
+QWidget* QtBackend::WindowWidget(int window) const {
+  const NativeWindow* held = Held(windows_, window);
+  return held == nullptr ? nullptr : held->widget.data();
+}
+
+QWidget* QtBackend::ControlWidget(int window, int control) const {
+  const NativeWindow* held = Held(windows_, window);
+  if (held == nullptr || control < 0 || control >= static_cast<int>(held->controls.size()))
+    return nullptr;
+  return held->controls[static_cast<std::size_t>(control)];
+}
+
+void QtBackend::ShowWindow(int window) {
+  NativeWindow* held = Held(windows_, window);
+  if (held == nullptr) return;
+  held->widget->show();
+  held->outerSize->Fit();
+  // Without a window manager nobody else gives the new window the keyboard.
+  held->widget->activateWindow();
+}
+
+void QtBackend::DestroyWindow(int window) {
+  NativeWindow* held = Held(windows_, window);
+  if (held == nullptr) return;
+  held->translator->Detach();
+  if (held->widget) {
+    held->widget->hide();
+    // The call may come from inside one of the window's own event handlers.
+    held->widget->deleteLater();
+  }
+  windows_[static_cast<std::size_t>(window)].reset();
+}
+
+Rect QtBackend::WindowRect(int window) {
+  const QWidget* widget = WindowWidget(window);
+  if (widget == nullptr) return {};
+  const QRect frame = widget->frameGeometry();
+  return {frame.left(), frame.top(), frame.width(), frame.height()};
+}
+
+void QtBackend::RaiseWindow(int window) {
+  QWidget* widget = WindowWidget(window);
+  if (widget == nullptr) return;
+  widget->raise();
+  widget->activateWindow();
+}
+
+std::string QtBackend::ControlText(int window, int control) {
+  QWidget* widget = ControlWidget(window, control);
   if (auto* edit = qobject_cast<QLineEdit*>(widget)) return ToCp936(edit->text());
   if (auto* label = qobject_cast<QLabel*>(widget)) return ToCp936(label->text());
   if (auto* button = qobject_cast<QAbstractButton*>(widget)) return ToCp936(button->text());
+  if (auto* view = qobject_cast<QPlainTextEdit*>(widget)) return ViewTextCp936(view->toPlainText());
   return {};
 }
 
-void QtBackend::SetControlText(int control, std::string_view text) {
-  QWidget* widget = ControlWidget(window_, control);
+void QtBackend::SetControlText(int window, int control, std::string_view text) {
+  QWidget* widget = ControlWidget(window, control);
+  if (auto* view = qobject_cast<QPlainTextEdit*>(widget)) {
+    view->setPlainText(ViewText(text));
+    return;
+  }
   const QString unicode = FromCp936(text);
   if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
     edit->setText(unicode);  // textChanged reports it
@@ -144,39 +206,76 @@ void QtBackend::SetControlText(int control, std::string_view text) {
   }
 }
 
-bool QtBackend::IsChecked(int control) {
-  auto* button = qobject_cast<QAbstractButton*>(ControlWidget(window_, control));
+bool QtBackend::IsChecked(int window, int control) {
+  auto* button = qobject_cast<QAbstractButton*>(ControlWidget(window, control));
   return button != nullptr && button->isChecked();
 }
 
-void QtBackend::SetChecked(int control, bool checked) {
-  if (auto* button = qobject_cast<QAbstractButton*>(ControlWidget(window_, control)))
+void QtBackend::SetChecked(int window, int control, bool checked) {
+  if (auto* button = qobject_cast<QAbstractButton*>(ControlWidget(window, control)))
     button->setChecked(checked);
 }
 
-int QtBackend::FocusedControl() {
-  if (!window_) return kNoControl;
+void QtBackend::SetEnabled(int window, int control, bool enabled) {
+  if (QWidget* widget = ControlWidget(window, control)) widget->setEnabled(enabled);
+}
+
+int QtBackend::FocusedControl(int window) {
+  const NativeWindow* held = Held(windows_, window);
+  if (held == nullptr) return kNoControl;
   const QWidget* focused = QApplication::focusWidget();
-  for (std::size_t i = 0; i < window_->controls.size(); ++i) {
-    if (window_->controls[i] == focused) return static_cast<int>(i);
+  for (std::size_t i = 0; i < held->controls.size(); ++i) {
+    if (held->controls[i] == focused) return static_cast<int>(i);
   }
   return kNoControl;
 }
 
-void QtBackend::FocusControl(int control) {
+void QtBackend::FocusControl(int window, int control) {
   // Not a Tab focus reason: a line edit would select all its text for that.
-  if (QWidget* widget = ControlWidget(window_, control)) widget->setFocus(Qt::OtherFocusReason);
+  if (QWidget* widget = ControlWidget(window, control)) widget->setFocus(Qt::OtherFocusReason);
 }
 
-int QtBackend::SelectionStart(int control) {
-  auto* edit = qobject_cast<QLineEdit*>(ControlWidget(window_, control));
+int QtBackend::SelectionStart(int window, int control) {
+  auto* edit = qobject_cast<QLineEdit*>(ControlWidget(window, control));
   if (edit == nullptr) return 0;
   return edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
 }
 
-void QtBackend::SetCaret(int control, int position) {
-  if (auto* edit = qobject_cast<QLineEdit*>(ControlWidget(window_, control)))
+void QtBackend::SetCaret(int window, int control, int position) {
+  if (auto* edit = qobject_cast<QLineEdit*>(ControlWidget(window, control)))
     edit->setCursorPosition(position);
+}
+
+void QtBackend::ShowMessageBox(int window, std::string_view message) {
+  QWidget* owner = WindowWidget(window);
+  QMessageBox box(QMessageBox::Warning, owner == nullptr ? QString() : owner->windowTitle(),
+                  FromCp936(message), QMessageBox::Ok, owner);
+  box.setTextFormat(Qt::PlainText);
+  box.exec();
+}
+
+void QtBackend::CopyToClipboard(std::string_view text) {
+  EnsureApplication();
+  QGuiApplication::clipboard()->setText(FromCp936(text));
+}
+
+std::optional<std::string> QtBackend::AskSavePath(int window, std::string_view proposedName) {
+  const QString proposed = QDir::current().filePath(FromCp936(proposedName));
+  const QString chosen = QFileDialog::getSaveFileName(WindowWidget(window), QString(), proposed,
+                                                      QStringLiteral("CSV (*.csv)"));
+  if (chosen.isEmpty()) return std::nullopt;
+  return QFile::encodeName(chosen).toStdString();
+}
+
+// POSIX rename replaces the target in one step.
+std::error_code QtBackend::MoveFileOver(const std::string& from, const std::string& to) {
+  errno = 0;
+  if (std::rename(from.c_str(), to.c_str()) == 0) return {};
+  return {errno != 0 ? errno : EIO, std::generic_category()};
+}
+
+std::string QtBackend::ErrorReason(std::error_code error) {
+  return ToCp936(QString::fromLocal8Bit(error.message()));
 }
 
 void QtBackend::ShowErrorBox(std::string_view message) {

@@ -25,8 +25,11 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "toolkit/backend.h"
+
+class QWidget;
 
 namespace toolkit::qt {
 
@@ -39,23 +42,34 @@ class QtBackend final : public Backend {
 
   void EnterProgramFolder() override;
   ScreenSize PrimaryScreenSize() override;
-  bool CreateWindow(const WindowDescription& window, int left, int top) override;
-  void ShowWindow() override;
-  void DestroyWindow() override;
-  std::string ControlText(int control) override;
-  void SetControlText(int control, std::string_view text) override;
-  bool IsChecked(int control) override;
-  void SetChecked(int control, bool checked) override;
-  int FocusedControl() override;
-  void FocusControl(int control) override;
-  int SelectionStart(int control) override;
-  void SetCaret(int control, int position) override;
+  bool CreateWindow(int window, const WindowDescription& description, int left, int top) override;
+  void ShowWindow(int window) override;
+  void DestroyWindow(int window) override;
+  Rect WindowRect(int window) override;
+  void RaiseWindow(int window) override;
+  std::string ControlText(int window, int control) override;
+  void SetControlText(int window, int control, std::string_view text) override;
+  bool IsChecked(int window, int control) override;
+  void SetChecked(int window, int control, bool checked) override;
+  void SetEnabled(int window, int control, bool enabled) override;
+  int FocusedControl(int window) override;
+  void FocusControl(int window, int control) override;
+  int SelectionStart(int window, int control) override;
+  void SetCaret(int window, int control, int position) override;
   void ShowErrorBox(std::string_view message) override;
+  void ShowMessageBox(int window, std::string_view message) override;
+  void CopyToClipboard(std::string_view text) override;
+  std::optional<std::string> AskSavePath(int window, std::string_view proposedName) override;
+  std::error_code MoveFileOver(const std::string& from, const std::string& to) override;
+  std::string ErrorReason(std::error_code error) override;
   void RunLoop() override;
   void QuitLoop() override;
 
  private:
-  std::unique_ptr<NativeWindow> window_;
+  QWidget* WindowWidget(int window) const;  // null when it is not created
+  QWidget* ControlWidget(int window, int control) const;
+
+  std::vector<std::unique_ptr<NativeWindow>> windows_;  // by the toolkit's number
 };
 
 // Creates the process's QApplication on first use, for the platform Qt picks from the

@@ -114,7 +114,7 @@ bool NativeWindow::OnKeyDown(int control, WPARAM key) {
   const Key reported = KeyOf(key);
   if (quiet_ || reported == Key::kOther) return false;
   // The toolkit may close the window from here: only members that outlive it are touched.
-  const bool handled = ReportKey(control, reported, ModifiersNow());
+  const bool handled = ReportKey(number_, control, reported, ModifiersNow());
   if (handled) swallowCharacter_ = CharacterOf(reported);
   return handled;
 }
@@ -133,7 +133,7 @@ LRESULT NativeWindow::OnCharacter(HWND handle, int control, WPARAM wParam, LPARA
   if (leadByte_ != 0) {
     const char pair[2] = {static_cast<char>(leadByte_), static_cast<char>(byte)};
     leadByte_ = 0;
-    if (!ReportCharacter(control, Decode(pair, 2))) return 0;
+    if (!ReportCharacter(number_, control, Decode(pair, 2))) return 0;
     PassOn(handle, control, WM_CHAR, static_cast<unsigned char>(pair[0]), lParam);
     return PassOn(handle, control, WM_CHAR, wParam, lParam);
   }
@@ -142,7 +142,7 @@ LRESULT NativeWindow::OnCharacter(HWND handle, int control, WPARAM wParam, LPARA
     return 0;
   }
   const char single = static_cast<char>(byte);
-  if (!ReportCharacter(control, Decode(&single, 1))) return 0;
+  if (!ReportCharacter(number_, control, Decode(&single, 1))) return 0;
   return PassOn(handle, control, WM_CHAR, wParam, lParam);
 }
 
@@ -152,13 +152,13 @@ LRESULT NativeWindow::OnImeCharacter(HWND handle, int control, WPARAM wParam, LP
     return PassOn(handle, control, WM_IME_CHAR, wParam, lParam);
   const char bytes[2] = {static_cast<char>((wParam >> 8) & 0xFF), static_cast<char>(wParam & 0xFF)};
   const bool pair = (wParam & 0xFF00) != 0;
-  if (!ReportCharacter(control, pair ? Decode(bytes, 2) : Decode(bytes + 1, 1))) return 0;
+  if (!ReportCharacter(number_, control, pair ? Decode(bytes, 2) : Decode(bytes + 1, 1))) return 0;
   return PassOn(handle, control, WM_IME_CHAR, wParam, lParam);
 }
 
 void NativeWindow::OnKillFocus(int control) {
   if (quiet_ || controls_[static_cast<std::size_t>(control)].kind != ControlKind::kEditBox) return;
-  ReportFocusLost(control);
+  ReportFocusLost(number_, control);
 }
 
 }  // namespace toolkit::win32

@@ -18,6 +18,18 @@ ChildStyle RadioStyle(const ControlDescription& control) {
   return {"BUTTON", style, control.sunkenEdge ? DWORD{WS_EX_CLIENTEDGE} : 0};
 }
 
+// Read-only and scrolled both ways; lines are never wrapped, so the columns stay whole.
+ChildStyle TextViewStyle() {
+  return {"EDIT",
+          kVisibleChild | ES_LEFT | ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | ES_AUTOHSCROLL |
+              WS_VSCROLL | WS_HSCROLL,
+          DWORD{WS_EX_CLIENTEDGE}};
+}
+
+ChildStyle ButtonStyle() {
+  return {"BUTTON", kVisibleChild | BS_PUSHBUTTON, 0};
+}
+
 ChildStyle LabelStyle(const ControlDescription& control) {
   // SS_LEFT breaks lines at words and at CR LF; SS_CENTERIMAGE turns a text label into one line
   // centred vertically.
@@ -51,6 +63,12 @@ ChildStyle StyleOf(const ControlDescription& control, bool startsGroup) {
       break;
     case ControlKind::kLabel:
       style = LabelStyle(control);
+      break;
+    case ControlKind::kTextView:
+      style = TextViewStyle();
+      break;
+    case ControlKind::kButton:
+      style = ButtonStyle();
       break;
   }
   if (startsGroup) style.style |= WS_GROUP;

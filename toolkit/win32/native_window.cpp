@@ -53,8 +53,8 @@ bool StartsGroup(const WindowDescription& description, std::size_t index) {
 
 }  // namespace
 
-NativeWindow::NativeWindow(const WindowDescription& description, int left, int top)
-    : iconResource_(description.iconResource) {
+NativeWindow::NativeWindow(int number, const WindowDescription& description, int left, int top)
+    : number_(number), iconResource_(description.iconResource) {
   quiet_ = true;  // building the window raises nothing
   if (!RegisterWindowClass(WindowProcedure)) return;
   // The position is on the primary screen, measured at the system's DPI; the size is at the
@@ -183,7 +183,7 @@ void NativeWindow::SetText(int control, std::string_view text) {
   settingText_ = editBox;
   SetWindowTextA(handle, copy.c_str());
   settingText_ = false;
-  if (editBox && !quiet_) ReportContentChanged(control);
+  if (editBox && !quiet_) ReportContentChanged(number_, control);
 }
 
 void NativeWindow::Focus(int control) {

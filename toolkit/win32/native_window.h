@@ -25,12 +25,13 @@ class NativeWindow {
  public:
   // Creates the window hidden, with every control in its initial state; IsCreated() tells
   // whether Windows gave it.
-  NativeWindow(const WindowDescription& description, int left, int top);
+  NativeWindow(int number, const WindowDescription& description, int left, int top);
   ~NativeWindow();
   NativeWindow(const NativeWindow&) = delete;
   NativeWindow& operator=(const NativeWindow&) = delete;
 
   bool IsCreated() const { return window_ != nullptr; }
+  int Number() const { return number_; }
   HWND Handle() const { return window_; }
   HWND ControlHandle(int control) const;
   int ControlAt(HWND handle) const;  // kNoControl when it is none of ours
@@ -74,6 +75,7 @@ class NativeWindow {
   // scaled anew.
   void OnDpiChanged(int dpi, const RECT& suggested);
 
+  int number_;  // the toolkit's number of the window, for the reports
   HWND window_ = nullptr;
   int dpi_ = 0;  // the window's: its sizes are the description's scaled by dpi_ / 96
   std::vector<NativeControl> controls_;  // their fonts are released after the window

@@ -31,6 +31,7 @@
 #include <string_view>
 
 #include "toolkit/backend.h"
+#include "toolkit/win32/windows_api.h"
 
 namespace toolkit::win32 {
 
@@ -45,20 +46,29 @@ class Win32Backend final : public Backend {
   void EnterProgramFolder() override;
   ScreenSize PrimaryScreenSize() override;
 
-  bool CreateWindow(const WindowDescription& window, int left, int top) override;
-  void ShowWindow() override;
-  void DestroyWindow() override;
+  // One window at a time: a second one is not created.
+  bool CreateWindow(int window, const WindowDescription& description, int left, int top) override;
+  void ShowWindow(int window) override;
+  void DestroyWindow(int window) override;
+  Rect WindowRect(int window) override;
+  void RaiseWindow(int window) override;
 
-  std::string ControlText(int control) override;
-  void SetControlText(int control, std::string_view text) override;
-  bool IsChecked(int control) override;
-  void SetChecked(int control, bool checked) override;
-  int FocusedControl() override;
-  void FocusControl(int control) override;
-  int SelectionStart(int control) override;
-  void SetCaret(int control, int position) override;
+  std::string ControlText(int window, int control) override;
+  void SetControlText(int window, int control, std::string_view text) override;
+  bool IsChecked(int window, int control) override;
+  void SetChecked(int window, int control, bool checked) override;
+  void SetEnabled(int window, int control, bool enabled) override;
+  int FocusedControl(int window) override;
+  void FocusControl(int window, int control) override;
+  int SelectionStart(int window, int control) override;
+  void SetCaret(int window, int control, int position) override;
 
   void ShowErrorBox(std::string_view message) override;
+  void ShowMessageBox(int window, std::string_view message) override;
+  void CopyToClipboard(std::string_view text) override;
+  std::optional<std::string> AskSavePath(int window, std::string_view proposedName) override;
+  std::error_code MoveFileOver(const std::string& from, const std::string& to) override;
+  std::string ErrorReason(std::error_code error) override;
   void RunLoop() override;
   void QuitLoop() override;
 
@@ -70,6 +80,11 @@ class Win32Backend final : public Backend {
   // Kept after the native window is destroyed until the next CreateWindow, since the close may
   // be requested from inside one of its own window procedures.
   std::unique_ptr<NativeWindow> window_;
+
+  // The held window when it is the one named, else null.
+  NativeWindow* Held(int window) const;
+  // A control of the held window when it is the one named, else null.
+  HWND Control(int window, int control) const;
 };
 
 }  // namespace toolkit::win32

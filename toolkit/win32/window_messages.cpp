@@ -52,12 +52,12 @@ void NativeWindow::OnCommand(int control, int code) {
   if (quiet_ || control == kNoControl) return;
   const ControlKind kind = controls_[static_cast<std::size_t>(control)].kind;
   if (kind == ControlKind::kEditBox && code == EN_CHANGE && !settingText_) {
-    ReportContentChanged(control);
+    ReportContentChanged(number_, control);
   } else if (kind == ControlKind::kRadioBox && code == BN_CLICKED && !gainingFocus_) {
     // A radio box that gains the focus unchecked tells its parent it was clicked, whether the
     // toolkit moved the focus or a mouse press did (the click itself follows on release):
     // gaining the focus is no click.
-    ReportClicked(control);
+    ReportClicked(number_, control);
   }
 }
 
@@ -74,16 +74,16 @@ LRESULT NativeWindow::OnControlColour(HDC dc, bool editBox) {
 
 // The toolkit destroys the window itself; DefWindowProc would destroy it here.
 void NativeWindow::OnClose() {
-  if (!quiet_) ReportCloseRequest();
+  if (!quiet_) ReportCloseRequest(number_);
 }
 
 // The toolkit places the focus; DefWindowProc would give it to the window itself.
 void NativeWindow::OnActivate(WPARAM state) {
   if (quiet_) return;
   if (LOWORD(state) == WA_INACTIVE) {
-    ReportDeactivated();
+    ReportDeactivated(number_);
   } else {
-    ReportActivated();
+    ReportActivated(number_);
   }
 }
 

@@ -1,0 +1,29 @@
+// Keeps the controls of a resizable window where their anchors put them (toolkit::PlacedRect)
+// whenever its client area changes size.
+#pragma once
+
+#include <QObject>
+#include <vector>
+
+#include "toolkit/window_description.h"
+
+class QWidget;
+
+namespace toolkit::qt {
+
+class AnchoredLayout final : public QObject {
+ public:
+  AnchoredLayout(QWidget* window, const WindowDescription& description,
+                 std::vector<QWidget*> controls);
+
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void Place();
+
+  QWidget* window_;
+  const WindowDescription& description_;
+  std::vector<QWidget*> controls_;
+};
+
+}  // namespace toolkit::qt
