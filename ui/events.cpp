@@ -3,6 +3,7 @@
 #include "calc/plan_calculation.h"
 #include "calc/remaining_summary.h"
 #include "calc/repayment_summary.h"
+#include "ui/details.h"
 #include "ui/window_ops.h"
 
 namespace {
@@ -12,6 +13,12 @@ void RecalculateAll() {
   RecalculatePlan();
   ShowRepaymentSummary();
   ShowRemainingSummary();
+  RefreshDetails();
+}
+
+void RedoRemaining() {
+  ShowRemainingSummary();
+  RefreshDetails();
 }
 
 void DoNothing() {}
@@ -25,12 +32,29 @@ constexpr toolkit::Binding kBindings[] = {
     {Index(Control::单选框1), toolkit::kRadioClicked, RecalculateAll},
     {Index(Control::单选框2), toolkit::kRadioClicked, RecalculateAll},
     {Index(Control::单选框3), toolkit::kRadioClicked, RecalculateAll},
-    {Index(Control::编辑框2), toolkit::kEditContentChanged, ShowRemainingSummary},
+    {Index(Control::编辑框2), toolkit::kEditContentChanged, RedoRemaining},
     {toolkit::kWindowItself, toolkit::kWindowCreated, DoNothing},
+};
+
+constexpr toolkit::MenuItem kMenu[] = {
+    {"\xB7\xD6\xC6\xDA\xC3\xF7\xCF\xB8\xA1\xAD", OpenDetails},  // 分期明细…
+    {"\xB8\xB4\xD6\xC6\xD5\xAA\xD2\xAA", CopySummary},          // 复制摘要
+};
+
+constexpr toolkit::Shortcut kShortcuts[] = {
+    {toolkit::Key::kD, {.shift = false, .ctrl = true, .alt = false}, OpenDetails},
 };
 
 }  // namespace
 
 std::span<const toolkit::Binding> MainWindowBindings() {
   return kBindings;
+}
+
+std::span<const toolkit::MenuItem> MainWindowMenu() {
+  return kMenu;
+}
+
+std::span<const toolkit::Shortcut> MainWindowShortcuts() {
+  return kShortcuts;
 }

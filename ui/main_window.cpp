@@ -86,6 +86,8 @@ const toolkit::WindowDescription& MainWindow() {
       .iconResource = "DEFAULT_ICON",
       .controls = kControls,
       .bindings = MainWindowBindings(),
+      .menu = MainWindowMenu(),
+      .shortcuts = MainWindowShortcuts(),
   };
   return window;
 }

@@ -4,7 +4,10 @@
 #include <QTest>
 
 #include "tests/support/program_start.h"
+#include "toolkit/runtime.h"
+#include "ui/details_window.h"
 #include "ui/main_window.h"
+#include "ui/program_windows.h"
 
 namespace qt_tests {
 
@@ -17,23 +20,44 @@ bool LoadMainWindow(CountingBackend& backend) {
 }
 
 void UnloadMainWindow(CountingBackend& backend) {
-  if (!backend.destroyed) backend.DestroyWindow(0);
+  if (toolkit::IsWindowOpen(kDetailsWindow)) backend.DestroyWindow(kDetailsWindow);
+  if (!backend.destroyed) backend.DestroyWindow(kMainWindow);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-QWidget* MainWindowWidget() {
-  const QString name = QString::fromUtf8(MainWindow().name);
+namespace {
+
+QWidget* ShownWindow(const toolkit::WindowDescription& description) {
+  const QString name = QString::fromUtf8(description.name);
   for (QWidget* widget : QApplication::topLevelWidgets()) {
     if (widget->objectName() == name && widget->isVisible()) return widget;
   }
   return nullptr;
 }
 
-QWidget* ControlWidget(Control control) {
-  QWidget* window = MainWindowWidget();
+QWidget* ChildOf(const toolkit::WindowDescription& description, int control) {
+  QWidget* window = ShownWindow(description);
   if (window == nullptr) return nullptr;
-  const auto& description = MainWindow().controls[static_cast<std::size_t>(control)];
-  return window->findChild<QWidget*>(QString::fromUtf8(description.name));
+  const auto& child = description.controls[static_cast<std::size_t>(control)];
+  return window->findChild<QWidget*>(QString::fromUtf8(child.name));
+}
+
+}  // namespace
+
+QWidget* MainWindowWidget() {
+  return ShownWindow(MainWindow());
+}
+
+QWidget* ControlWidget(Control control) {
+  return ChildOf(MainWindow(), static_cast<int>(control));
+}
+
+QWidget* DetailsWindowWidget() {
+  return ShownWindow(DetailsWindow());
+}
+
+QWidget* DetailsControlWidget(int control) {
+  return ChildOf(DetailsWindow(), control);
 }
 
 }  // namespace qt_tests

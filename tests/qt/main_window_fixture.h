@@ -12,11 +12,13 @@ namespace qt_tests {
 // Starts the program afresh, its loop ending at once, and waits until the main window is active.
 // false when it did not become active.
 bool LoadMainWindow(CountingBackend& backend);
-// Destroys the window if the toolkit has not, and lets Qt delete it.
+// Destroys the windows the toolkit has not, and lets Qt delete them.
 void UnloadMainWindow(CountingBackend& backend);
 
-// The loaded window's widgets; null when there is none.
+// The loaded windows' widgets; null when there is none.
 QWidget* MainWindowWidget();
 QWidget* ControlWidget(Control control);
+QWidget* DetailsWindowWidget();
+QWidget* DetailsControlWidget(int control);
 
 }  // namespace qt_tests

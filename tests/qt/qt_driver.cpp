@@ -1,12 +1,18 @@
 #include "tests/qt/qt_driver.h"
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTest>
 
 #include "tests/qt/main_window_fixture.h"
 #include "toolkit/qt/cp936_text.h"
+#include "ui/details_window.h"
+#include "ui/program_windows.h"
 
 namespace qt_tests {
 namespace {
@@ -51,6 +57,32 @@ Qt::KeyboardModifiers QtModifiers(toolkit::Modifiers modifiers) {
   return held;
 }
 
+// What the window system does between two actions of the user: activations, focus changes and
+// deletions that Qt delivers later.
+void Settle() {
+  QCoreApplication::processEvents();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// A click goes to a window the user first brings to the front.
+void Activate(QWidget* window) {
+  if (window == nullptr || QApplication::activeWindow() == window) return;
+  window->activateWindow();
+  if (!QTest::qWaitForWindowActive(window)) ADD_FAILURE() << "the window did not become active";
+}
+
+int DetailsIndex(scenarios::Details control) {
+  switch (control) {
+    case scenarios::Details::kText:
+      return static_cast<int>(DetailsControl::明细文本);
+    case scenarios::Details::kCopy:
+      return static_cast<int>(DetailsControl::复制按钮);
+    case scenarios::Details::kSave:
+      return static_cast<int>(DetailsControl::另存为按钮);
+  }
+  return 0;
+}
+
 }  // namespace
 
 void QtDriver::Type(std::string_view ascii) {
@@ -77,11 +109,15 @@ void QtDriver::Paste(std::string_view cp936) {
 
 void QtDriver::Press(toolkit::Key key, toolkit::Modifiers modifiers) {
   QTest::keyClick(KeyboardTarget(), QtKey(key, modifiers.shift), QtModifiers(modifiers));
+  Settle();
 }
 
 void QtDriver::Click(Control control) {
   QWidget* widget = ControlWidget(control);
-  if (widget != nullptr) QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+  if (widget == nullptr) return;
+  Activate(MainWindowWidget());
+  QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+  Settle();
 }
 
 std::string QtDriver::Text(Control control) {
@@ -103,6 +139,58 @@ int QtDriver::TextsSet(Control control) {
 
 bool QtDriver::Closed() {
   return backend_.destroyed && backend_.quitRequested && MainWindowWidget() == nullptr;
+}
+
+// A right click asks for the context menu where it lands; a label passes the request on to the
+// window. The item is then chosen in the menu that pops up.
+void QtDriver::ChooseFromMenu(std::optional<Control> on, int item) {
+  QWidget* window = MainWindowWidget();
+  QWidget* target = on ? ControlWidget(*on) : window;
+  if (target == nullptr) return;
+  Activate(window);
+  const QPoint at = target->rect().center();
+  QContextMenuEvent request(QContextMenuEvent::Mouse, at, target->mapToGlobal(at));
+  QApplication::sendEvent(target, &request);
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  if (menu == nullptr || item < 0 || item >= menu->actions().size()) return;
+  QAction* action = menu->actions().at(item);
+  menu->hide();
+  Settle();
+  // The offscreen platform gives a popup the activation and leaves it there once it closes; a
+  // window system gives it back to the window.
+  Activate(window);
+  action->trigger();
+  Settle();
+}
+
+void QtDriver::ClickDetails(scenarios::Details control) {
+  QWidget* widget = DetailsControlWidget(DetailsIndex(control));
+  if (widget == nullptr) return;
+  Activate(DetailsWindowWidget());
+  QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+  Settle();
+}
+
+std::optional<std::string> QtDriver::DetailsText() {
+  if (DetailsWindowWidget() == nullptr) return std::nullopt;
+  return backend_.ControlText(kDetailsWindow, DetailsIndex(scenarios::Details::kText));
+}
+
+bool QtDriver::SaveEnabled() {
+  const QWidget* button = DetailsControlWidget(DetailsIndex(scenarios::Details::kSave));
+  return button != nullptr && button->isEnabled();
+}
+
+std::string QtDriver::Clipboard() {
+  return toolkit::qt::ToCp936(QGuiApplication::clipboard()->text());
+}
+
+void QtDriver::AnswerSaveDialog(std::optional<std::filesystem::path> path) {
+  backend_.saveDialogAnswer = path ? std::optional(path->string()) : std::nullopt;
+}
+
+int QtDriver::MessageBoxes() {
+  return static_cast<int>(backend_.messageBoxes.size());
 }
 
 }  // namespace qt_tests

@@ -7,9 +7,13 @@
 
 namespace qt_tests {
 
-class QtDriver final : public scenarios::Driver {
+class QtDriver final : public scenarios::DetailsDriver {
  public:
-  explicit QtDriver(CountingBackend& backend) : backend_(backend) {}
+  // Message boxes are recorded and closed at once, and the save dialog answers what the
+  // scenario says, through the counting backend.
+  explicit QtDriver(CountingBackend& backend) : backend_(backend) {
+    backend_.answerMessageBoxes = true;
+  }
 
   void Type(std::string_view ascii) override;
   void Paste(std::string_view cp936) override;
@@ -20,6 +24,14 @@ class QtDriver final : public scenarios::Driver {
   Control Focused() override;
   int TextsSet(Control control) override;
   bool Closed() override;
+
+  void ChooseFromMenu(std::optional<Control> on, int item) override;
+  void ClickDetails(scenarios::Details control) override;
+  std::optional<std::string> DetailsText() override;
+  bool SaveEnabled() override;
+  std::string Clipboard() override;
+  void AnswerSaveDialog(std::optional<std::filesystem::path> path) override;
+  int MessageBoxes() override;
 
  private:
   CountingBackend& backend_;

@@ -35,6 +35,10 @@ INSTANTIATE_TEST_SUITE_P(AllScenarios, QtScenario,
                          testing::ValuesIn(scenarios::AllScenarios().begin(),
                                            scenarios::AllScenarios().end()),
                          ScenarioTestName());
+INSTANTIATE_TEST_SUITE_P(DetailsScenarios, QtScenario,
+                         testing::ValuesIn(scenarios::DetailsScenarios().begin(),
+                                           scenarios::DetailsScenarios().end()),
+                         ScenarioTestName());
 
 }  // namespace
 }  // namespace qt_tests

@@ -1,6 +1,8 @@
 #include "tests/scenarios/memory_driver.h"
 
 #include "toolkit/memory/memory_input.h"
+#include "ui/details_window.h"
+#include "ui/program_windows.h"
 
 namespace scenarios {
 
@@ -37,7 +39,54 @@ int MemoryDriver::TextsSet(Control control) {
 }
 
 bool MemoryDriver::Closed() {
-  return backend_.Window(0).destroyed && backend_.quitRequested;
+  return backend_.Window(kMainWindow).destroyed && backend_.quitRequested;
+}
+
+namespace {
+
+int DetailsIndex(Details control) {
+  switch (control) {
+    case Details::kText:
+      return static_cast<int>(DetailsControl::明细文本);
+    case Details::kCopy:
+      return static_cast<int>(DetailsControl::复制按钮);
+    case Details::kSave:
+      return static_cast<int>(DetailsControl::另存为按钮);
+  }
+  return 0;
+}
+
+}  // namespace
+
+void MemoryDriver::ChooseFromMenu(std::optional<Control> on, int item) {
+  toolkit::memory::ChooseFromContextMenu(backend_, on ? static_cast<int>(*on) : toolkit::kNoControl,
+                                         item, kMainWindow);
+}
+
+void MemoryDriver::ClickDetails(Details control) {
+  toolkit::memory::Click(backend_, DetailsIndex(control), kDetailsWindow);
+}
+
+std::optional<std::string> MemoryDriver::DetailsText() {
+  if (backend_.Window(kDetailsWindow).description == nullptr) return std::nullopt;
+  return backend_.State(kDetailsWindow, DetailsIndex(Details::kText)).text;
+}
+
+bool MemoryDriver::SaveEnabled() {
+  return backend_.Window(kDetailsWindow).description != nullptr &&
+         backend_.State(kDetailsWindow, DetailsIndex(Details::kSave)).enabled;
+}
+
+std::string MemoryDriver::Clipboard() {
+  return backend_.clipboard;
+}
+
+void MemoryDriver::AnswerSaveDialog(std::optional<std::filesystem::path> path) {
+  backend_.savePath = path ? std::optional(path->string()) : std::nullopt;
+}
+
+int MemoryDriver::MessageBoxes() {
+  return static_cast<int>(backend_.messageBoxes.size());
 }
 
 }  // namespace scenarios

@@ -7,7 +7,7 @@
 
 namespace scenarios {
 
-class MemoryDriver final : public Driver {
+class MemoryDriver final : public DetailsDriver {
  public:
   explicit MemoryDriver(toolkit::memory::MemoryBackend& backend) : backend_(backend) {}
   void Type(std::string_view ascii) override;
@@ -19,6 +19,14 @@ class MemoryDriver final : public Driver {
   Control Focused() override;
   int TextsSet(Control control) override;
   bool Closed() override;
+
+  void ChooseFromMenu(std::optional<Control> on, int item) override;
+  void ClickDetails(Details control) override;
+  std::optional<std::string> DetailsText() override;
+  bool SaveEnabled() override;
+  std::string Clipboard() override;
+  void AnswerSaveDialog(std::optional<std::filesystem::path> path) override;
+  int MessageBoxes() override;
 
  private:
   toolkit::memory::MemoryBackend& backend_;

@@ -1,8 +1,12 @@
 // Plays a scenario through a driver and describes the first expectation that does not hold.
 #include <charconv>
+#include <fstream>
 #include <iterator>
+#include <random>
 #include <string>
+#include <system_error>
 
+#include "calc/plan_details.h"
 #include "tests/scenarios/scenario.h"
 #include "tests/support/control_names.h"
 
@@ -42,9 +46,44 @@ std::string Number(int value) {
   return std::string(std::begin(digits), end);
 }
 
+std::string FileBytes(const std::filesystem::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+// A folder of the scenario's own, empty at the start and removed at the end.
+class ScratchFolder {
+ public:
+  ScratchFolder() {
+    std::random_device random;
+    path_ = std::filesystem::temp_directory_path() /
+            ("instalment-scenario-" + Number(static_cast<int>(random() & 0x7FFFFFFF)));
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+    std::filesystem::create_directories(path_);
+  }
+  ~ScratchFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  ScratchFolder(const ScratchFolder&) = delete;
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+  std::filesystem::path operator/(std::string_view name) const { return path_ / name; }
+  int Entries() const {
+    int count = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(path_)) ++count;
+    return count;
+  }
+
+ private:
+  std::filesystem::path path_;
+};
+
 class Player {
  public:
-  explicit Player(Driver& driver) : driver_(driver) {}
+  explicit Player(Driver& driver)
+      : driver_(driver), details_(dynamic_cast<DetailsDriver*>(&driver)) {}
 
   // The empty text when the step holds.
   std::string Perform(const Step& step) {
@@ -73,11 +112,111 @@ class Player {
         return ExpectCount("texts set on 标签5", Control::标签5, remainingSeen_, step.count);
       case Action::kExpectClosed:
         return driver_.Closed() ? std::string() : "the window is still open";
+      default:
+        if (details_ == nullptr) return "this backend's driver has no details window";
+        return PerformOnDetails(step, *details_);
     }
     return "unknown step";
   }
 
  private:
+  std::string PerformOnDetails(const Step& step, DetailsDriver& details) {
+    switch (step.action) {
+      case Action::kChooseFromMenu:
+        details.ChooseFromMenu(step.background ? std::nullopt : std::optional(step.control),
+                               step.count);
+        return {};
+      case Action::kClickDetails:
+        details.ClickDetails(step.details);
+        return {};
+      case Action::kExpectDetails:
+        return ExpectDetailsText(details, CurrentDetails());
+      case Action::kExpectDetailsText:
+        return ExpectDetailsText(details, std::string(step.text));
+      case Action::kExpectDetailsClosed:
+        return details.DetailsText() ? "the details window is open" : std::string();
+      case Action::kExpectSaveEnabled:
+        if (details.SaveEnabled() == (step.count != 0)) return {};
+        return step.count != 0 ? "saving is disabled" : "saving is enabled";
+      case Action::kExpectClipboard:
+        return ExpectBytes("the clipboard", details.Clipboard(), step.text);
+      case Action::kExpectClipboardIsDetails:
+        return ExpectBytes("the clipboard", details.Clipboard(), CurrentDetails());
+      default:
+        return PerformOnFiles(step, details);
+    }
+  }
+
+  std::string PerformOnFiles(const Step& step, DetailsDriver& details) {
+    switch (step.action) {
+      case Action::kPlaceFile:
+        std::ofstream(folder_ / step.text, std::ios::binary)
+            .write(step.bytes.data(), static_cast<std::streamsize>(step.bytes.size()));
+        return {};
+      case Action::kPlaceFolder:
+        std::filesystem::create_directories(folder_ / step.text);
+        return {};
+      case Action::kAnswerSaveDialog:
+        details.AnswerSaveDialog(step.text.empty() ? std::nullopt
+                                                   : std::optional(folder_ / step.text));
+        return {};
+      case Action::kExpectFile:
+        return ExpectFile(step.text, step.bytes);
+      case Action::kExpectFileIsSchedule:
+        return ExpectFile(step.text, CurrentSchedule());
+      case Action::kExpectFolderEntries: {
+        const int entries = folder_.Entries();
+        if (entries == step.count) return {};
+        return Number(entries) + " entries in the folder, expected " + Number(step.count);
+      }
+      case Action::kExpectMessageBoxes: {
+        const int total = details.MessageBoxes();
+        const int count = total - messageBoxesSeen_;
+        messageBoxesSeen_ = total;
+        if (count == step.count) return {};
+        return Number(count) + " message boxes, expected " + Number(step.count);
+      }
+      default:
+        return "unknown step";
+    }
+  }
+
+  std::int32_t CheckedTerm() {
+    constexpr std::int32_t kTerms[] = {12, 18, 24};
+    for (std::size_t i = 0; i < std::size(kRadioBoxes); ++i) {
+      if (driver_.Checked(kRadioBoxes[i])) return kTerms[i];
+    }
+    return 0;
+  }
+
+  // What the details must show for the main window as it stands.
+  std::string CurrentDetails() {
+    return PlanDetailsText(driver_.Text(Control::编辑框1).c_str(), CheckedTerm(),
+                           driver_.Text(Control::编辑框2).c_str());
+  }
+
+  std::string CurrentSchedule() {
+    return PlanScheduleCsv(driver_.Text(Control::编辑框1).c_str(), CheckedTerm());
+  }
+
+  std::string ExpectDetailsText(DetailsDriver& details, const std::string& expected) {
+    const std::optional<std::string> actual = details.DetailsText();
+    if (!actual) return "the details window is not open";
+    return ExpectBytes("the details", *actual, expected);
+  }
+
+  static std::string ExpectBytes(const char* what, std::string_view actual,
+                                 std::string_view expected) {
+    if (actual == expected) return {};
+    return std::string(what) + " hold " + Shown(actual) + ", expected " + Shown(expected);
+  }
+
+  std::string ExpectFile(std::string_view name, std::string_view expected) {
+    const std::filesystem::path path = folder_ / name;
+    if (!std::filesystem::is_regular_file(path)) return "no file " + std::string(name);
+    return ExpectBytes(std::string(name).c_str(), FileBytes(path), expected);
+  }
+
   std::string ExpectText(Control control, std::string_view expected) {
     const std::string actual = driver_.Text(control);
     if (actual == expected) return {};
@@ -110,8 +249,11 @@ class Player {
   }
 
   Driver& driver_;
+  DetailsDriver* details_;
+  ScratchFolder folder_;
   int recalcsSeen_ = 0;
   int remainingSeen_ = 0;
+  int messageBoxesSeen_ = 0;
 };
 
 }  // namespace

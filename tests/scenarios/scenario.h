@@ -3,6 +3,8 @@
 // driver that performs the actions through that backend's own input path.
 #pragma once
 
+#include <filesystem>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -23,7 +25,29 @@ enum class Action {
   kExpectRecalcs,        // count: recalculations since the last such check (texts set on 标签2)
   kExpectRemainingSets,  // count: texts set on 标签5 since the last such check
   kExpectClosed,         // the window is gone and the loop was asked to quit
+
+  // The details window (DetailsDriver only). File names are relative to a folder of the
+  // scenario's own, made empty when the scenario starts.
+  kChooseFromMenu,            // control (background: on the window itself), count: the item chosen
+  kClickDetails,              // details: a mouse click on that control of the details window
+  kExpectDetails,             // the details window is open and shows the text of the main window's
+                              // boxes and term as they stand now, byte for byte
+  kExpectDetailsText,         // text: the details window is open and shows exactly this
+  kExpectDetailsClosed,       // the details window is not open
+  kExpectSaveEnabled,         // count: 1 when 另存为… is enabled, else 0
+  kExpectClipboard,           // text: the clipboard's text as CP936
+  kExpectClipboardIsDetails,  // the clipboard holds the details text exactly
+  kPlaceFile,                 // text: a file name, bytes: what it holds
+  kPlaceFolder,               // text: a folder name
+  kAnswerSaveDialog,          // text: the file name the user will choose; empty: cancel
+  kExpectFile,                // text: a file name, bytes: what it must hold
+  kExpectFileIsSchedule,      // text: a file that holds the CSV of the main window's plan now
+  kExpectFolderEntries,       // count: the entries of the folder, nothing else left behind
+  kExpectMessageBoxes,        // count: message boxes shown since the last such check
 };
+
+// The controls of the details window the scenarios name.
+enum class Details { kText, kCopy, kSave };
 
 struct Step {
   Action action;
@@ -32,6 +56,9 @@ struct Step {
   toolkit::Key key = toolkit::Key::kOther;
   toolkit::Modifiers modifiers = {};
   int count = 0;
+  bool background = false;  // kChooseFromMenu: the click is on the window itself
+  Details details = Details::kText;
+  std::string_view bytes = {};  // file contents
 };
 
 struct Scenario {
@@ -55,11 +82,30 @@ class Driver {
   virtual bool Closed() = 0;
 };
 
-// Every scenario, in the order they are played.
+// The details window, for the backends that have it.
+class DetailsDriver : public Driver {
+ public:
+  // A right click on a label or the background of the main window, then the menu item.
+  virtual void ChooseFromMenu(std::optional<Control> on, int item) = 0;
+  virtual void ClickDetails(Details control) = 0;
+  // Nothing when the details window is not open.
+  virtual std::optional<std::string> DetailsText() = 0;
+  virtual bool SaveEnabled() = 0;
+  virtual std::string Clipboard() = 0;
+  // What the next save dialog answers; nothing: the user cancels.
+  virtual void AnswerSaveDialog(std::optional<std::filesystem::path> path) = 0;
+  // Message boxes shown since the window was loaded; each was closed at once.
+  virtual int MessageBoxes() = 0;
+};
+
+// Every scenario of the main window, in the order they are played.
 std::span<const Scenario> AllScenarios();
+// The scenarios of the details window, played with a DetailsDriver.
+std::span<const Scenario> DetailsScenarios();
 
 // Plays one scenario on a freshly loaded main window; returns a description of the first
-// expectation that failed, or the empty text.
+// expectation that failed, or the empty text. Steps of the details window fail with a driver
+// that is no DetailsDriver.
 std::string Play(const Scenario& scenario, Driver& driver);
 
 }  // namespace scenarios

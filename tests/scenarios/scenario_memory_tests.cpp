@@ -26,6 +26,8 @@ TEST_P(MemoryScenario, Plays) {
 
 INSTANTIATE_TEST_SUITE_P(All, MemoryScenario, ::testing::ValuesIn(AllScenarios()),
                          ScenarioTestName());
+INSTANTIATE_TEST_SUITE_P(Details, MemoryScenario, ::testing::ValuesIn(DetailsScenarios()),
+                         ScenarioTestName());
 
 }  // namespace
 }  // namespace scenarios

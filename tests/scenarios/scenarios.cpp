@@ -4,54 +4,16 @@
 
 #include "tests/scenarios/expected_texts.h"
 #include "tests/scenarios/scenario.h"
+#include "tests/scenarios/steps.h"
 
 namespace scenarios {
 namespace {
 
+using namespace steps;
+
 using toolkit::Key;
 using toolkit::Modifiers;
 using C = Control;
-
-constexpr Step Type(std::string_view ascii) {
-  return {.action = Action::kType, .text = ascii};
-}
-constexpr Step Paste(std::string_view cp936) {
-  return {.action = Action::kPaste, .text = cp936};
-}
-constexpr Step Press(Key key) {
-  return {.action = Action::kPress, .key = key};
-}
-constexpr Step PressShift(Key key) {
-  return {.action = Action::kPress, .key = key, .modifiers = Modifiers{true, false, false}};
-}
-constexpr Step PressWith(Key key, Modifiers modifiers) {
-  return {.action = Action::kPress, .key = key, .modifiers = modifiers};
-}
-// Leaves the amount box with the keyboard: the focus goes on to 单选框1, nothing is clicked.
-constexpr Step Leave() {
-  return Press(Key::kTab);
-}
-constexpr Step Click(Control control) {
-  return {.action = Action::kClick, .control = control};
-}
-constexpr Step Text(Control control, std::string_view cp936) {
-  return {.action = Action::kExpectText, .control = control, .text = cp936};
-}
-constexpr Step Checked(Control control) {
-  return {.action = Action::kExpectChecked, .control = control};
-}
-constexpr Step Focus(Control control) {
-  return {.action = Action::kExpectFocus, .control = control};
-}
-constexpr Step Recalcs(int count) {
-  return {.action = Action::kExpectRecalcs, .count = count};
-}
-constexpr Step RemainingSets(int count) {
-  return {.action = Action::kExpectRemainingSets, .count = count};
-}
-constexpr Step Closed() {
-  return {.action = Action::kExpectClosed};
-}
 
 constexpr Step kFirstState[] = {
     Text(C::标签2, texts::kPrompt),

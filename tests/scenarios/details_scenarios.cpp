@@ -1,0 +1,161 @@
+// The details window as the user meets it: opened from the main window, following it, copying
+// and saving, written once as data for every backend that has the window.
+#include <span>
+
+#include "tests/scenarios/expected_texts.h"
+#include "tests/scenarios/scenario.h"
+#include "tests/scenarios/steps.h"
+
+namespace scenarios {
+namespace {
+
+using namespace steps;
+using C = Control;
+using D = Details;
+
+constexpr int kOpenDetails = 0;  // the context menu's items
+constexpr int kCopySummary = 1;
+
+constexpr Step kCtrlDOpensEscCloses[] = {
+    Type("2500"),
+    Click(C::单选框1),
+    Click(C::编辑框2),
+    Type("4"),
+    Recalcs(5),
+    OpenByKey(),
+    DetailsFollow(),
+    SaveEnabled(true),
+    // Losing the focus to the details tidies the box as any focus loss does: "4" stays.
+    Recalcs(0),
+    Text(C::编辑框2, "4"),
+    Press(Key::kEscape),
+    DetailsClosed(),
+    Focus(C::编辑框2),
+    Type("1"),
+    Text(C::编辑框2, "41"),
+    Recalcs(0),
+    Press(Key::kEscape),
+    Closed(),
+};
+
+constexpr Step kFollowsEveryChange[] = {
+    OpenByKey(),         DetailsText(texts::kPrompt),
+    SaveEnabled(false),  Click(C::编辑框1),
+    Type("2500"),        Recalcs(4),
+    DetailsFollow(),     SaveEnabled(true),
+    Click(C::单选框1),   Recalcs(1),
+    DetailsFollow(),     Press(Key::kRight),
+    Checked(C::单选框2), Recalcs(1),
+    DetailsFollow(),     Click(C::编辑框2),
+    Type("4"),           DetailsFollow(),
+    Type("\b"),          DetailsFollow(),
+    Type("11"),          DetailsFollow(),
+    Click(C::编辑框1),   Type("\b\b\b\b"),
+    Recalcs(4),          DetailsText(texts::kPrompt),
+    SaveEnabled(false),
+};
+
+// 标签2 and 标签5 for 100 over 24 months, 3 repaid.
+constexpr ExpectedText kBothSummaries =
+    Kept(RepaymentSummary("4.17", "0.72", "4.89", "24", "17.28", "117.28") +
+         RemainingSummary("21", "102.69"));
+
+constexpr Step kContextMenu[] = {
+    ChooseOnBackground(kCopySummary),
+    Clipboard(texts::kPrompt),
+    DetailsClosed(),
+    Type("100"),
+    ChooseOnLabel(C::标签2, kCopySummary),
+    Clipboard(texts::kAmount100Term24),
+    Click(C::编辑框2),
+    Type("3"),
+    ChooseOnLabel(C::标签5, kCopySummary),
+    Clipboard(kBothSummaries),
+    Recalcs(3),
+    ChooseOnLabel(C::标签2, kOpenDetails),
+    DetailsFollow(),
+    // Open already: raised, not opened twice.
+    ChooseOnBackground(kOpenDetails),
+    DetailsFollow(),
+    ChooseOnLabel(C::标签5, kOpenDetails),
+    DetailsFollow(),
+    Press(Key::kEscape),
+    DetailsClosed(),
+    Focus(C::编辑框2),
+    Recalcs(0),
+};
+
+constexpr Step kCopyButton[] = {
+    Type("2500"), Click(C::单选框1),      Click(C::编辑框2),    Type("4"),
+    OpenByKey(),  ClickDetails(D::kCopy), ClipboardIsDetails(),
+};
+
+constexpr Step kSaveWritesTheSchedule[] = {
+    Type("2500"),
+    Click(C::单选框1),
+    OpenByKey(),
+    AnswerSave("a.csv"),
+    ClickDetails(D::kSave),
+    FileIsSchedule("a.csv"),
+    FolderEntries(1),
+    MessageBoxes(0),
+    // An existing file is replaced.
+    PlaceFile("b.csv", "old"),
+    AnswerSave("b.csv"),
+    ClickDetails(D::kSave),
+    FileIsSchedule("b.csv"),
+    FolderEntries(2),
+    // Cancelled: nothing is written.
+    AnswerSave(""),
+    ClickDetails(D::kSave),
+    FolderEntries(2),
+    MessageBoxes(0),
+};
+
+constexpr Step kFailedSaveLeavesTheOldFile[] = {
+    Type("2500"),
+    OpenByKey(),
+    PlaceFile("b.csv", "old"),
+    // The file beside the target that the bytes go into first cannot be made.
+    PlaceFolder("b.csv.part"),
+    AnswerSave("b.csv"),
+    ClickDetails(D::kSave),
+    MessageBoxes(1),
+    File("b.csv", "old"),
+    FolderEntries(2),
+    // A folder that does not exist.
+    AnswerSave("gone/c.csv"),
+    ClickDetails(D::kSave),
+    MessageBoxes(1),
+    FolderEntries(2),
+    DetailsFollow(),
+};
+
+constexpr Step kNothingToSave[] = {
+    OpenByKey(),      SaveEnabled(false), AnswerSave("a.csv"), ClickDetails(D::kSave),
+    FolderEntries(0), MessageBoxes(0),
+};
+
+constexpr Step kClosingTheMainWindowClosesBoth[] = {
+    Type("100"),         OpenByKey(), DetailsFollow(), Click(C::编辑框1),
+    Press(Key::kEscape), Closed(),    DetailsClosed(),
+};
+
+constexpr Scenario kScenarios[] = {
+    {"Ctrl+D opens the details, Esc closes them", kCtrlDOpensEscCloses},
+    {"the details follow every change", kFollowsEveryChange},
+    {"the context menu copies the summaries and opens the details", kContextMenu},
+    {"copy puts the whole text on the clipboard", kCopyButton},
+    {"save writes the schedule and replaces a file", kSaveWritesTheSchedule},
+    {"a failed save leaves the old file and nothing else", kFailedSaveLeavesTheOldFile},
+    {"nothing to save without an amount", kNothingToSave},
+    {"closing the main window closes the details", kClosingTheMainWindowClosesBoth},
+};
+
+}  // namespace
+
+std::span<const Scenario> DetailsScenarios() {
+  return kScenarios;
+}
+
+}  // namespace scenarios

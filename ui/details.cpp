@@ -1,0 +1,80 @@
+#include "ui/details.h"
+
+#include <string>
+
+#include "calc/plan_details.h"
+#include "calc/plan_state.h"
+#include "toolkit/control_operations.h"
+#include "toolkit/file_save.h"
+#include "toolkit/memory_service.h"
+#include "toolkit/runtime.h"
+#include "ui/details_window.h"
+#include "ui/program_windows.h"
+#include "ui/window_ops.h"
+
+namespace {
+
+constexpr char kLineEnd[] = "\r\n";
+constexpr char kProposedFile[] = "\xB7\xD6\xC6\xDA\xC3\xF7\xCF\xB8.csv";  // 分期明细.csv
+
+toolkit::ControlRef InDetails(DetailsControl control) {
+  return {kDetailsWindow, static_cast<int>(control)};
+}
+
+// A box's text as a string, the block released.
+std::string BoxText(Control control) {
+  char* block = ReadControlText(control);
+  std::string text = block == nullptr ? std::string() : std::string(block);
+  ReleaseMemory(block);
+  return text;
+}
+
+// What the details describe: the boxes as they stand, and the term of the last recalculation
+// (the checked one, since clicking a term recalculates).
+struct PlanTexts {
+  std::string amount;
+  std::int32_t term;
+  std::string repaid;
+};
+
+PlanTexts CurrentPlanTexts() {
+  return {BoxText(Control::编辑框1), planState.term, BoxText(Control::编辑框2)};
+}
+
+}  // namespace
+
+void OpenDetails() {
+  const bool wasOpen = toolkit::IsWindowOpen(kDetailsWindow);
+  if (toolkit::OpenWindow(kDetailsWindow, kMainWindow) && !wasOpen) RefreshDetails();
+}
+
+void CopySummary() {
+  std::string summary = BoxText(Control::标签2);
+  const std::string remaining = BoxText(Control::标签5);
+  // The repayment summary ends its last line itself; the remaining one goes on a line of its own.
+  if (!remaining.empty() && !summary.empty() && !summary.ends_with(kLineEnd)) summary += kLineEnd;
+  summary += remaining;
+  toolkit::CopyTextToClipboard(summary.c_str());
+}
+
+void RefreshDetails() {
+  if (!toolkit::IsWindowOpen(kDetailsWindow)) return;
+  const PlanTexts plan = CurrentPlanTexts();
+  const std::string text = PlanDetailsText(plan.amount.c_str(), plan.term, plan.repaid.c_str());
+  toolkit::SetControlText(InDetails(DetailsControl::明细文本), text.c_str());
+  toolkit::SetControlEnabled(InDetails(DetailsControl::另存为按钮),
+                             PlanDetailsListed(plan.amount.c_str(), plan.term));
+}
+
+void CopyDetails() {
+  char* text = toolkit::ReadControlText(InDetails(DetailsControl::明细文本));
+  toolkit::CopyTextToClipboard(text);
+  toolkit::ReleaseMemory(text);
+}
+
+void SaveDetails() {
+  const PlanTexts plan = CurrentPlanTexts();
+  if (!PlanDetailsListed(plan.amount.c_str(), plan.term)) return;
+  toolkit::SaveFileAs(kDetailsWindow, kProposedFile,
+                      PlanScheduleCsv(plan.amount.c_str(), plan.term));
+}

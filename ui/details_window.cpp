@@ -1,0 +1,63 @@
+#include "ui/details_window.h"
+
+#include "ui/details.h"
+
+namespace {
+
+using toolkit::Anchor;
+using toolkit::ControlDescription;
+using toolkit::ControlKind;
+
+// Wide enough for the longest first column (nine Chinese characters at 12 px) so that every
+// column of the text lines up.
+constexpr int kTabStop = 112;
+
+constexpr ControlDescription kControls[] = {
+    {.kind = ControlKind::kTextView,
+     .name = "明细文本",
+     .rect = {8, 8, 8, 44},  // margins to the right and bottom edges
+     .inKeyboardOrder = true,
+     .accessibleName = "分期明细",
+     .anchor = Anchor::kFill,
+     .tabStop = kTabStop},
+    {.kind = ControlKind::kButton,
+     .name = "复制按钮",
+     .rect = {192, 36, 88, 28},   // left and top from the right and bottom edges
+     .text = "\xB8\xB4\xD6\xC6",  // 复制
+     .inKeyboardOrder = true,
+     .anchor = Anchor::kBottomRight},
+    {.kind = ControlKind::kButton,
+     .name = "另存为按钮",
+     .rect = {96, 36, 88, 28},
+     .text = "\xC1\xED\xB4\xE6\xCE\xAA\xA1\xAD",  // 另存为…
+     .inKeyboardOrder = true,
+     .anchor = Anchor::kBottomRight},
+};
+
+constexpr int Index(DetailsControl control) {
+  return static_cast<int>(control);
+}
+
+constexpr toolkit::Binding kBindings[] = {
+    {Index(DetailsControl::复制按钮), toolkit::kButtonClicked, CopyDetails},
+    {Index(DetailsControl::另存为按钮), toolkit::kButtonClicked, SaveDetails},
+};
+
+}  // namespace
+
+const toolkit::WindowDescription& DetailsWindow() {
+  static const toolkit::WindowDescription window{
+      .name = "分期明细",
+      .caption = "\xB7\xD6\xC6\xDA\xC3\xF7\xCF\xB8",  // 分期明细
+      .width = 560,
+      .height = 520,
+      .escapeCloses = true,
+      .iconResource = "DEFAULT_ICON",
+      .controls = kControls,
+      .bindings = kBindings,
+      .resizable = true,
+      .minWidth = 320,
+      .minHeight = 240,
+  };
+  return window;
+}

@@ -1,0 +1,14 @@
+// The details window as data: one read-only text filling the window and two buttons along its
+// bottom edge, all following the window's size.
+#pragma once
+
+#include "toolkit/window_description.h"
+
+// The controls of the details window, by their stored names, in the order of its description.
+enum class DetailsControl : int {
+  明细文本,
+  复制按钮,
+  另存为按钮,
+};
+
+const toolkit::WindowDescription& DetailsWindow();
