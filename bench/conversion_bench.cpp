@@ -1,11 +1,22 @@
-// The conversions against what a user would otherwise call: glibc's snprintf and strtod. Each
-// benchmark walks the same spread of values as the calculator sees them: amounts in yuan with up
-// to two decimals, their twelfths, eighteenths and twenty-fourths, fees, counts of instalments.
-// Our side includes allocating and releasing the result text.
+// The conversions against what a C++ programmer would otherwise call, in one run on the same
+// inputs: std::to_chars / std::from_chars, the fastest standard peers, and glibc's snprintf and
+// strtod. Each input set is a spread of 4096 values: money figures as the calculator sees them
+// (amounts in yuan with up to two decimals, their twelfths, eighteenths and twenty-fourths, fees,
+// counts of instalments), mixed magnitudes from 1e-12 to 1e20, random bit patterns, and texts of
+// 17 significant digits. Our side includes allocating and releasing the result text; the peers
+// write into a buffer on the stack. After the usual table the run prints, for each conversion
+// and input set, our median time over each peer's.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <bit>
+#include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -18,14 +29,14 @@ namespace {
 
 constexpr std::size_t kSpread = 4096;
 
-std::vector<double> Figures() {
+std::vector<double> MoneyFigures() {
   std::mt19937_64 random(7);
   std::vector<double> values;
   const double rates[] = {0.0065, 0.007, 0.0072};
   const int terms[] = {12, 18, 24};
   while (values.size() < kSpread) {
     const double amount = static_cast<double>(random() % 100000000) / 100;  // up to 1 million
-    const int which = static_cast<int>(random() % 3);
+    const auto which = static_cast<std::size_t>(random() % 3);
     values.push_back(amount);
     values.push_back(amount / terms[which]);
     values.push_back(amount * rates[which]);
@@ -34,29 +45,67 @@ std::vector<double> Figures() {
   return values;
 }
 
-template <class Value>
-std::vector<Value> FiguresAs() {
-  std::vector<Value> values;
-  for (double value : Figures()) values.push_back(static_cast<Value>(value));
+std::vector<double> MixedMagnitudes() {
+  std::mt19937_64 random(11);
+  std::uniform_real_distribution<double> exponent(-12, 20);
+  std::vector<double> values;
+  while (values.size() < kSpread) {
+    const double value = std::pow(10.0, exponent(random));
+    values.push_back(random() % 2 == 0 ? value : -value);
+  }
   return values;
 }
 
-// The single-precision figures as printf takes them, promoted to double.
-std::vector<double> FloatFiguresWidened() {
-  const auto floats = FiguresAs<float>();
-  return {floats.begin(), floats.end()};
+// Finite values only: every bit pattern but the infinities and NaNs, whose texts are fixed.
+std::vector<double> RandomBits() {
+  std::mt19937_64 random(13);
+  std::vector<double> values;
+  while (values.size() < kSpread) {
+    const double value = std::bit_cast<double>(random());
+    if (std::isfinite(value)) values.push_back(value);
+  }
+  return values;
+}
+
+std::vector<float> RandomFloatBits() {
+  std::mt19937 random(17);
+  std::vector<float> values;
+  while (values.size() < kSpread) {
+    const float value = std::bit_cast<float>(static_cast<std::uint32_t>(random()));
+    if (std::isfinite(value)) values.push_back(value);
+  }
+  return values;
+}
+
+std::vector<float> Narrowed(const std::vector<double>& values) {
+  std::vector<float> floats;
+  for (double value : values) floats.push_back(static_cast<float>(value));
+  return floats;
 }
 
 // The figures as a user types them: up to two decimals, no trailing zeros (100, 8333.33).
 std::vector<std::string> AmountTexts() {
   std::vector<std::string> texts;
   char text[64];
-  for (double value : Figures()) {
-    std::snprintf(text, sizeof text, "%.2f", value);
-    std::string typed = text;
+  for (double value : MoneyFigures()) {
+    const char* end =
+        std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 2).ptr;
+    std::string typed(static_cast<const char*>(text), end);
     typed.erase(typed.find_last_not_of('0') + 1);
     if (typed.back() == '.') typed.pop_back();
     texts.push_back(typed);
+  }
+  return texts;
+}
+
+// Seventeen significant digits of each mixed magnitude, in the plain or the exponent form.
+std::vector<std::string> SeventeenDigitTexts() {
+  std::vector<std::string> texts;
+  char text[64];
+  for (double value : MixedMagnitudes()) {
+    const char* end =
+        std::to_chars(text, text + sizeof text, value, std::chars_format::general, 17).ptr;
+    texts.emplace_back(static_cast<const char*>(text), end);
   }
   return texts;
 }
@@ -65,71 +114,194 @@ void ReleaseResult(const TaggedValue& result) {
   ReleaseBlock(const_cast<void*>(GetReference(result)));
 }
 
+// Runs `convert` over the spread, one element per iteration.
+template <class Input, class Convert>
+void Walk(benchmark::State& state, const std::vector<Input>& inputs, Convert convert) {
+  std::size_t i = 0;
+  for (auto _ : state) {
+    convert(inputs[i]);
+    i = (i + 1) % kSpread;
+  }
+}
+
 template <class Value, TaggedValue (*Make)(Value)>
-void BM_ToText(benchmark::State& state) {
-  const auto values = FiguresAs<Value>();
-  std::size_t i = 0;
-  for (auto _ : state) {
-    const TaggedValue argument = Make(values[i++ % kSpread]);
-    TaggedValue result{};
-    ToText(&result, 1, &argument);
-    benchmark::DoNotOptimize(result);
-    ReleaseResult(result);
-  }
+void OurToText(Value value) {
+  const TaggedValue argument = Make(value);
+  TaggedValue result{};
+  ToText(&result, 1, &argument);
+  benchmark::DoNotOptimize(result);
+  ReleaseResult(result);
 }
 
-void BM_Snprintf(benchmark::State& state, const char* format, const std::vector<double>& values) {
-  std::size_t i = 0;
+template <class Value>
+void StdToChars(Value value, int precision) {
   char text[64];
-  for (auto _ : state) {
-    std::snprintf(text, sizeof text, format, values[i++ % kSpread]);
-    benchmark::DoNotOptimize(text);
+  benchmark::DoNotOptimize(
+      std::to_chars(text, text + sizeof text, value, std::chars_format::general, precision).ptr);
+  benchmark::DoNotOptimize(text);
+}
+
+void Snprintf(const char* format, double value) {
+  char text[64];
+  std::snprintf(text, sizeof text, format, value);
+  benchmark::DoNotOptimize(text);
+}
+
+void OurToNumber(const std::string& text) {
+  const TaggedValue argument = MakeText(text.c_str());
+  TaggedValue result{};
+  ToNumber(&result, 1, &argument);
+  benchmark::DoNotOptimize(result);
+}
+
+void StdFromChars(const std::string& text) {
+  double value = 0;
+  std::from_chars(text.data(), text.data() + text.size(), value);
+  benchmark::DoNotOptimize(static_cast<float>(value));
+}
+
+void Strtod(const std::string& text) {
+  benchmark::DoNotOptimize(static_cast<float>(std::strtod(text.c_str(), nullptr)));
+}
+
+void OurFormatNumber(double value) {
+  const TaggedValue arguments[] = {MakeDouble(value), MakeInteger(2), MakeBoolean(1)};
+  TaggedValue result{};
+  FormatNumber(&result, 3, arguments);
+  benchmark::DoNotOptimize(result);
+  ReleaseResult(result);
+}
+
+// A separator before each third digit of the integer part, as FormatNumber groups.
+void Group(char* text, char* end) {
+  char grouped[96];
+  char* const firstDigit = text + (*text == '-' ? 1 : 0);
+  char* point = std::find(firstDigit, end, '.');
+  char* out = std::copy(text, firstDigit, grouped);
+  for (char* c = firstDigit; c != end; ++c) {
+    if (c != firstDigit && c < point && (point - c) % 3 == 0) *out++ = ',';
+    *out++ = *c;
+  }
+  benchmark::DoNotOptimize(grouped);
+  benchmark::DoNotOptimize(out);
+}
+
+void StdFixedTwoGrouped(double value) {
+  char text[400];
+  Group(text, std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 2).ptr);
+}
+
+void SnprintfTwoGrouped(double value) {
+  char text[400];
+  const int length = std::snprintf(text, sizeof text, "%.2f", value);
+  Group(text, text + std::min(length, static_cast<int>(sizeof text) - 1));
+}
+
+// One line of the ratio table: a conversion on one input set, ours and its two peers.
+struct Comparison {
+  std::string ours;
+  std::string standard;
+  std::string glibc;
+};
+
+std::vector<Comparison>& Comparisons() {
+  static std::vector<Comparison> comparisons;
+  return comparisons;
+}
+
+template <class Input, class Ours, class Standard, class Glibc>
+void Compare(const std::string& name, const std::vector<Input>& inputs, Ours ours,
+             const std::string& standardName, Standard standard, const std::string& glibcName,
+             Glibc glibc) {
+  const Comparison comparison{name, name + " " + standardName, name + " " + glibcName};
+  benchmark::RegisterBenchmark(comparison.ours.c_str(),
+                               [=](benchmark::State& state) { Walk(state, inputs, ours); });
+  benchmark::RegisterBenchmark(comparison.standard.c_str(),
+                               [=](benchmark::State& state) { Walk(state, inputs, standard); });
+  benchmark::RegisterBenchmark(comparison.glibc.c_str(),
+                               [=](benchmark::State& state) { Walk(state, inputs, glibc); });
+  Comparisons().push_back(comparison);
+}
+
+void RegisterAll() {
+  const std::pair<const char*, std::vector<double>> doubleSets[] = {
+      {"money", MoneyFigures()}, {"mixed", MixedMagnitudes()}, {"bits", RandomBits()}};
+  for (const auto& [set, values] : doubleSets) {
+    Compare(
+        std::string("ToText(double)/") + set, values, OurToText<double, MakeDouble>,
+        "to_chars(general,13)", [](double v) { StdToChars(v, 13); }, "snprintf(%.13g)",
+        [](double v) { Snprintf("%.13g", v); });
+  }
+  const std::pair<const char*, std::vector<float>> floatSets[] = {
+      {"money", Narrowed(MoneyFigures())},
+      {"mixed", Narrowed(MixedMagnitudes())},
+      {"bits", RandomFloatBits()}};
+  for (const auto& [set, values] : floatSets) {
+    Compare(
+        std::string("ToText(float)/") + set, values, OurToText<float, MakeFloat>,
+        "to_chars(general,6)", [](float v) { StdToChars(v, 6); }, "snprintf(%.6g)",
+        [](float v) { Snprintf("%.6g", static_cast<double>(v)); });
+  }
+  const std::pair<const char*, std::vector<std::string>> textSets[] = {
+      {"amounts", AmountTexts()}, {"17 digits", SeventeenDigitTexts()}};
+  for (const auto& [set, texts] : textSets) {
+    Compare(std::string("ToNumber/") + set, texts, OurToNumber, "from_chars", StdFromChars,
+            "strtod", Strtod);
+  }
+  const std::pair<const char*, std::vector<double>> formatSets[] = {{"money", MoneyFigures()},
+                                                                    {"mixed", MixedMagnitudes()}};
+  for (const auto& [set, values] : formatSets) {
+    Compare(std::string("FormatNumber(v,2,1)/") + set, values, OurFormatNumber,
+            "to_chars(fixed,2)+grouping", StdFixedTwoGrouped, "snprintf(%.2f)+grouping",
+            SnprintfTwoGrouped);
   }
 }
 
-void BM_ToNumber(benchmark::State& state) {
-  const auto texts = AmountTexts();
-  std::size_t i = 0;
-  for (auto _ : state) {
-    const TaggedValue argument = MakeText(texts[i++ % kSpread].c_str());
-    TaggedValue result{};
-    ToNumber(&result, 1, &argument);
-    benchmark::DoNotOptimize(result);
+// Shows the usual table and keeps each benchmark's median time for the ratios.
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs) {
+      if (run.aggregate_name == "median" || run.run_type != Run::RT_Aggregate) {
+        medians_[run.run_name.function_name] = run.GetAdjustedRealTime();
+      }
+    }
   }
-}
 
-void BM_Strtod(benchmark::State& state) {
-  const auto texts = AmountTexts();
-  std::size_t i = 0;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(
-        static_cast<float>(std::strtod(texts[i++ % kSpread].c_str(), nullptr)));
+  void PrintRatios() const {
+    std::printf("\nours / peer (median times; below 1 means ours is faster)\n");
+    for (const Comparison& c : Comparisons()) {
+      const auto ours = medians_.find(c.ours);
+      const auto standard = medians_.find(c.standard);
+      const auto glibc = medians_.find(c.glibc);
+      if (ours == medians_.end() || standard == medians_.end() || glibc == medians_.end()) continue;
+      std::printf("  %-28s %7.1f ns   %-28s %7.1f ns %5.2f   %-24s %7.1f ns %5.2f\n",
+                  c.ours.c_str(), ours->second, c.standard.substr(c.ours.size() + 1).c_str(),
+                  standard->second, ours->second / standard->second,
+                  c.glibc.substr(c.ours.size() + 1).c_str(), glibc->second,
+                  ours->second / glibc->second);
+    }
   }
-}
 
-void BM_FormatNumber(benchmark::State& state) {
-  const auto values = Figures();
-  std::size_t i = 0;
-  for (auto _ : state) {
-    const TaggedValue arguments[] = {MakeDouble(values[i++ % kSpread]), MakeInteger(2),
-                                     MakeBoolean(1)};
-    TaggedValue result{};
-    FormatNumber(&result, 3, arguments);
-    benchmark::DoNotOptimize(result);
-    ReleaseResult(result);
-  }
-}
+ private:
+  std::map<std::string, double> medians_;
+};
 
 }  // namespace
 
-BENCHMARK(BM_ToText<double, MakeDouble>);
-BENCHMARK_CAPTURE(BM_Snprintf, double_13g, "%.13g", Figures());
-BENCHMARK(BM_ToText<float, MakeFloat>);
-BENCHMARK_CAPTURE(BM_Snprintf, float_6g, "%.6g", FloatFiguresWidened());
-BENCHMARK(BM_ToNumber);
-BENCHMARK(BM_Strtod);
-BENCHMARK(BM_FormatNumber);
-// The nearest glibc peer of FormatNumber(v, 2, 1), without its rounding or grouping.
-BENCHMARK_CAPTURE(BM_Snprintf, double_2f, "%.2f", Figures());
-
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  // Medians of three unless the command line says otherwise.
+  std::vector<char*> arguments(argv, argv + argc);
+  char repetitions[] = "--benchmark_repetitions=3";
+  char aggregatesOnly[] = "--benchmark_report_aggregates_only=true";
+  arguments.insert(arguments.begin() + 1, {repetitions, aggregatesOnly});
+  int count = static_cast<int>(arguments.size());
+  benchmark::Initialize(&count, arguments.data());
+  RegisterAll();
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  reporter.PrintRatios();
+  benchmark::Shutdown();
+  return 0;
+}
