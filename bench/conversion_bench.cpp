@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "convert/block_heap.h"
+#include "convert/fixed_format.h"
 #include "convert/number_to_text.h"
 #include "convert/text_to_number.h"
 

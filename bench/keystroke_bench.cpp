@@ -10,6 +10,7 @@
 #include "calc/money_text.h"
 #include "calc/plan_calculation.h"
 #include "calc/repayment_summary.h"
+#include "convert/fixed_format.h"
 #include "convert/number_to_text.h"
 #include "tests/support/counting_heap.h"
 #include "ui/window_ops.h"

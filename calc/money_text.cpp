@@ -8,7 +8,7 @@
 
 #include "convert/block_heap.h"
 #include "convert/decimal_rounding.h"
-#include "convert/number_to_text.h"
+#include "convert/fixed_format.h"
 
 namespace {
 

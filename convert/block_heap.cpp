@@ -3,8 +3,6 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "convert/text_blocks.h"
-
 namespace {
 
 void* AllocateFromRuntime(std::uint32_t size) {

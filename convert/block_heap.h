@@ -7,6 +7,7 @@
 // process). Without a handler a refused allocation aborts.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 struct BlockHeap {
@@ -26,3 +27,7 @@ void InstallHeapFailureHandler(HeapFailureHandler handler);
 
 void* AllocateBlock(std::uint32_t size);
 void ReleaseBlock(void* block);  // null is ignored
+
+// For lengths that are a host size: sizes the 32-bit heap interface cannot express go to the
+// failure handler like any other refused allocation.
+void* AllocateSizedBlock(std::size_t size);

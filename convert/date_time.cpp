@@ -1,9 +1,10 @@
+#include "convert/date_time.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 
-#include "convert/number_to_text.h"
-#include "convert/text_blocks.h"
+#include "convert/text_copy.h"
 
 namespace {
 
@@ -45,16 +46,16 @@ char* AppendNumber(char* out, std::int64_t number, const char* unit) {
 }  // namespace
 
 char* FormatDateTime(double dayCount) {
-  // Step 1.
+  // Clamp to the convertible range; a NaN counts as the last day.
   double d = dayCount;
   if (d > kLastDay || std::isnan(d)) {
     d = kLastDay;
   } else if (d < kFirstDay) {
     d = kFirstDay;
   }
-  // Step 2: the whole days give the date; the fraction's magnitude is the time of day, also
-  // for a negative count (-1.25 is 29 December 1899 at 6 o'clock). A time that rounds up to a
-  // whole day moves on to the next calendar day.
+  // Break the count up to the nearest second: the whole days give the date; the fraction's
+  // magnitude is the time of day, also for a negative count (-1.25 is 29 December 1899 at 6
+  // o'clock). A time that rounds up to a whole day moves on to the next calendar day.
   const double wholeDays = std::trunc(d);
   auto day = static_cast<std::int64_t>(wholeDays);
   auto seconds =
@@ -68,7 +69,7 @@ char* FormatDateTime(double dayCount) {
   const std::int64_t minute = seconds / 60 % 60;
   const std::int64_t second = seconds % 60;
 
-  // Steps 3 and 4.
+  // The date, then the time only as far as it is not zero: hours, minutes, seconds.
   char text[96];
   char* out = AppendNumber(text, date.year, "\xC4\xEA");                                   // 年
   out = AppendNumber(out, date.month, "\xD4\xC2");                                         // 月

@@ -12,7 +12,7 @@ namespace {
 constexpr double kHalf = 0.5;
 constexpr double kNudge = 1e-12;
 
-// Step 5: the integer part, plus one when the fraction reaches a half. An infinite t has no
+// The integer part, plus one when the fraction reaches a half. An infinite t has no
 // fraction (t - i would be NaN, and NaN never reaches the half).
 double RoundHalfUp(double t) {
   double i = std::trunc(t);
@@ -20,8 +20,8 @@ double RoundHalfUp(double t) {
   return i;
 }
 
-// Steps 3 to 6 with the scale factor as a double: 10^|n| has one for |n| up to 308, and the
-// products and quotients are then each rounded to double once.
+// Scale by 10^n, nudge, round half up and scale back, with the scale factor as a double: 10^|n| has
+// one for |n| up to 308, and the products and quotients are then each rounded to double once.
 double RoundScaled(double a, std::int64_t n) {
   const double p = kPowersOfTen[n < 0 ? -n : n];
   const double s = ToDoublePrecision(n > 0 ? a * p : n < 0 ? a / p : a);
@@ -47,12 +47,12 @@ double RoundWideScaled(double a, std::int64_t n) {
 }  // namespace
 
 double RoundToDecimals(double value, std::int32_t decimals) {
-  // Step 1: zero of either sign and NaN come back as they are.
+  // Zero of either sign and NaN come back as they are.
   if (value == 0 || std::isnan(value)) return value;
-  // Step 2.
+  // The magnitude is rounded; the sign is put back at the end.
   const bool negative = std::signbit(value);
   const double a = std::fabs(value);
-  // Steps 3 to 6. Rounding to more than 308 tens (n < -308) leaves 0 for every finite double:
+  // Rounding to more than 308 tens (n < -308) leaves 0 for every finite double:
   // the largest is below half of 10^309.
   const std::int64_t n = decimals;
   double r = 0;
@@ -63,7 +63,7 @@ double RoundToDecimals(double value, std::int32_t decimals) {
   } else {
     r = std::isinf(a) ? a : 0.0;
   }
-  // Step 7.
+  // A negative value that rounds to zero gives -0.0.
   return negative ? -r : r;
 }
 

@@ -7,7 +7,8 @@
 
 #include "convert/tagged_value.h"
 
-// Calling form: the value (double) and the decimals (integer, optional: left out counts as 0);
+// Library surface: the calling form, which the program itself never calls (it uses
+// RoundToDecimals). The value (double) and the decimals (integer, optional: left out counts as 0);
 // the result is a double.
 void RoundDecimal(TaggedValue* result, std::int32_t argumentCount, const TaggedValue* arguments);
 

@@ -81,7 +81,7 @@ double DecimalToDouble(const ScannedDecimal& number) {
   if (magnitude < kUnderflowMagnitude) return Signed(number.negative, 0.0);
   if (double value = 0; ExactlyInOneStep(number, value)) return Signed(number.negative, value);
 
-  // Step 1: the kept digits and the exponent as one plain text ("12345e-2"), which the standard
+  // The kept digits and the exponent as one plain text ("12345e-2"), which the standard
   // library converts exactly and independently of the C locale.
   char text[kKeptDigits + 1 + 48];
   constexpr int kUint64Digits = 20;
@@ -91,7 +91,7 @@ double DecimalToDouble(const ScannedDecimal& number) {
   *end++ = 'e';
   end = std::to_chars(end, text + sizeof text, number.exponent).ptr;
 
-  // Step 2: out of range can still happen near the bounds; the direction is known.
+  // Out of range can still happen near the bounds; the direction is known.
   double value = 0;
   if (ConvertExactly(text, end, value) == std::errc::result_out_of_range) {
     value = magnitude > 0 ? kInfinity : 0.0;

@@ -1,13 +1,14 @@
+#include "convert/fixed_format.h"
+
 #include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 
+#include "convert/block_heap.h"
 #include "convert/decimal_rounding.h"
-#include "convert/general_layout.h"
-#include "convert/number_to_text.h"
-#include "convert/text_blocks.h"
+#include "convert/general_format.h"
 
 namespace {
 
@@ -23,7 +24,8 @@ bool IsPlainNumber(const char* text, std::size_t length) {
 // decimals gives its fully padded text; a size the heap cannot give goes to its failure handler.
 char* FormatFixedOfBits(std::uint64_t bits, bool hasDecimals, std::int32_t decimals,
                         bool grouping) {
-  // Steps 1 and 2; a NaN comes back from the rounding as it is, and keeps its bits here.
+  // Round to the decimals, then write the general form with 13 digits; a NaN comes back from
+  // the rounding as it is, and keeps its bits here.
   const double value = std::bit_cast<double>(bits);
   if (hasDecimals && !std::isnan(value)) {
     bits = std::bit_cast<std::uint64_t>(RoundToDecimals(value, decimals));
@@ -31,7 +33,7 @@ char* FormatFixedOfBits(std::uint64_t bits, bool hasDecimals, std::int32_t decim
   char general[kGeneralTextCapacity];
   const auto length = static_cast<std::size_t>(FormatGeneralOfBits(bits, kFixedDigits, general));
 
-  // Step 3: how many zeros, and whether a point comes first.
+  // Padding to the decimals: how many zeros, and whether a point comes first.
   const char* point = static_cast<const char*>(std::memchr(general, '.', length));
   const std::size_t pointAt = point != nullptr ? static_cast<std::size_t>(point - general) : length;
   bool addPoint = false;
@@ -43,14 +45,15 @@ char* FormatFixedOfBits(std::uint64_t bits, bool hasDecimals, std::int32_t decim
     zeros = after < wanted ? wanted - after : 0;
   }
 
-  // Step 4: a separator before each third digit left of the point, never before the first.
+  // Grouping, for plain numbers only: a separator before each third digit left of the point, never
+  // before the first.
   const std::size_t firstDigit = general[0] == '-' ? 1 : 0;
   std::size_t separators = 0;
   if (grouping && IsPlainNumber(general, length) && pointAt > firstDigit) {
     separators = (pointAt - firstDigit - 1) / 3;
   }
 
-  // Step 5.
+  // The general text with the separators inserted, then the padding.
   const std::size_t total = length + separators + (addPoint ? 1 : 0) + zeros;
   auto* text = static_cast<char*>(AllocateSizedBlock(total + 1));
   char* out = text;

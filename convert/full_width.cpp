@@ -1,7 +1,8 @@
+#include "convert/full_width.h"
+
 #include <cstring>
 
 #include "convert/text_readers.h"
-#include "convert/text_to_number.h"
 #include "convert/working_buffer.h"
 
 std::uint8_t MapFullWidthPair(std::uint8_t first, std::uint8_t second) {

@@ -1,3 +1,5 @@
+#include "convert/general_format.h"
+
 #include <algorithm>
 #include <bit>
 #include <charconv>
@@ -5,9 +7,6 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
-
-#include "convert/general_layout.h"
-#include "convert/number_to_text.h"
 
 namespace {
 
@@ -95,7 +94,7 @@ char* WriteFixedForm(const DecimalDigits& digits, char* out) {
   return out;
 }
 
-// Step 1: infinities and NaNs, told apart by their bits.
+// The texts of infinities and NaNs, told apart by their bits.
 const char* SpecialText(std::uint64_t bits) {
   const double value = std::bit_cast<double>(bits);
   constexpr std::uint64_t kDefaultNaN = 0xFFF8000000000000;
@@ -109,7 +108,7 @@ const char* SpecialText(std::uint64_t bits) {
 
 }  // namespace
 
-// Steps 3 to 5.
+// The sign, then the exponent form for exponents below -4 or from P on, else the fixed form.
 char* WriteGeneralDigits(const DecimalDigits& digits, int p, bool negative, char* out) {
   if (negative) *out++ = '-';
   const bool exponentForm = digits.exponent < -4 || digits.exponent >= p;
@@ -135,7 +134,7 @@ int FormatGeneralOfBits(std::uint64_t bits, int significantDigits, char* out) {
     out[1] = 0;
     return 1;
   }
-  // Step 2, then the layout.
+  // The digits rounded to 17 and then to P, then the layout.
   out = WriteGeneralDigits(RoundedDigits(std::fabs(value), p), p, value < 0, out);
   *out = 0;
   return static_cast<int>(out - start);

@@ -6,9 +6,10 @@
 #include <cstdint>
 #include <cstring>
 
-#include "convert/general_layout.h"
+#include "convert/date_time.h"
+#include "convert/general_format.h"
 #include "convert/six_digit_rounding.h"
-#include "convert/text_blocks.h"
+#include "convert/text_copy.h"
 
 namespace {
 
@@ -44,16 +45,16 @@ char* BlockBytesAsText(const void* reference, std::uint32_t elementSize) {
 }
 
 char* ValueToText(const TaggedValue& value) {
-  // Step 1.
+  // An array is told by its flag; its element kind is what remains.
   const std::uint32_t elementKind = value.kind & ~kArrayFlag;
   const bool isArray = (value.kind & kArrayFlag) != 0;
-  // Steps 2 and 3.
+  // Arrays of numbers give the bytes of their elements; arrays of anything else no text.
   if (isArray) {
     return IsNumericKind(elementKind)
                ? BlockBytesAsText(GetReference(value), ValueKindSize(elementKind))
                : nullptr;
   }
-  // Step 4.
+  // Every other kind by itself; an address, kind 0 or an unknown code has no text.
   switch (value.kind) {
     case kByteArrayKind:
       return BlockBytesAsText(GetReference(value), 1);

@@ -1,3 +1,5 @@
+#include "convert/six_digit_rounding.h"
+
 #include <algorithm>
 #include <bit>
 #include <charconv>
@@ -6,10 +8,8 @@
 
 #include "convert/decimal_to_double.h"
 #include "convert/double_precision.h"
-#include "convert/general_layout.h"
-#include "convert/number_to_text.h"
+#include "convert/general_format.h"
 #include "convert/powers_of_ten.h"
-#include "convert/six_digit_rounding.h"
 
 namespace {
 
@@ -25,16 +25,17 @@ long double Log10Of2() {
 // Every step up to the rounding of m runs in long double, whose 64-bit significand holds |x|
 // times a power of ten exactly enough that 123456.5 stays a half and rounds up to 123457.
 SixDigitRounding RoundSignificandToSixDigits(float x) {
-  // Step 1: the exponent field less the bias, as a signed 8-bit number (255 gives -128).
+  // The binary exponent: the exponent field less the bias, as a signed 8-bit number (255 gives
+  // -128).
   const std::uint32_t bits = std::bit_cast<std::uint32_t>(x);
   const auto e = static_cast<std::int8_t>(static_cast<std::uint8_t>((bits >> 23) - 127));
-  // Step 2.
+  // k, the decimal exponent estimated from it, truncated toward zero.
   int k = static_cast<int>(e * Log10Of2());
-  // Step 3.
+  // m, the magnitude scaled by 10^-k into or next to [1, 10).
   long double f = kWidePowersOfTen[k < 0 ? -k : k];
   const long double magnitude = std::fabs(x);
   long double m = k > 0 ? magnitude / f : magnitude * f;
-  // Step 4: one adjustment only.
+  // One adjustment only, which also brings m to six integer digits.
   if (m >= 10) {
     f *= 10;
     k += 1;
@@ -46,17 +47,18 @@ SixDigitRounding RoundSignificandToSixDigits(float x) {
   } else {
     m *= kWidePowersOfTen[5];
   }
-  // Step 5: an exact half rounds away from zero.
+  // i, m rounded to an integer: an exact half rounds away from zero.
   const double rounded = ToDoublePrecision(static_cast<double>(m));
   double i = std::trunc(rounded);
   if (rounded - i >= 0.5) i += 1;
-  // Step 6.
+  // S carries the sign; a NaN counts as negative.
   return {i, k, x < 0 || std::isnan(x) ? -f : f};
 }
 
 double RoundToSixDigits(float x) {
-  // Step 7. For a finite i the product is formed exactly and rounded once: 10^(k-5) has no exact
-  // wide form far from 1, and rounding through long double could miss the nearest double.
+  // The result is i × 10^(k-5). For a finite i the product is formed exactly and rounded once:
+  // 10^(k-5) has no exact wide form far from 1, and rounding through long double could miss the
+  // nearest double.
   const auto [i, k, s] = RoundSignificandToSixDigits(x);
   if (std::isfinite(i)) return ScaledByPowerOfTen(s < 0, static_cast<std::uint64_t>(i), k - 5);
   return static_cast<double>(k > 0 ? i * (s * 1e-5L) : i / (s * kWidePowersOfTen[5]));

@@ -1,5 +1,6 @@
-// The six-digit rounding of single-precision values, split where its result is formed: steps 1
-// to 6 give a rounded significand i and a decimal scale k, and the result is i × 10^(k-5).
+// The six-digit rounding of single-precision values, split where its result is formed: the
+// scaling and rounding give a rounded significand i and a decimal scale k, and the result is i ×
+// 10^(k-5).
 #pragma once
 
 struct SixDigitRounding {
@@ -9,6 +10,10 @@ struct SixDigitRounding {
 };
 
 SixDigitRounding RoundSignificandToSixDigits(float x);
+
+// x rounded to six significant digits, halves away from zero, as the nearest double: i × 10^(k-5).
+// Infinities keep their sign; every NaN gives a positive quiet NaN.
+double RoundToSixDigits(float x);
 
 // The text of a finite value as FormatGeneral gives it for RoundToSixDigits(x) with P = 6,
 // written from i and k directly: that double is the one nearest to i × 10^(k-5), so its 17

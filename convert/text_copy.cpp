@@ -1,7 +1,8 @@
+#include "convert/text_copy.h"
+
 #include <cstring>
 
-#include "convert/number_to_text.h"
-#include "convert/text_blocks.h"
+#include "convert/block_heap.h"
 
 char* NewText(const char* bytes, std::size_t length) {
   auto* text = static_cast<char*>(AllocateSizedBlock(length + 1));

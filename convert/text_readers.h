@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "convert/text_to_number.h"
+#include "convert/full_width.h"
 
 // The text's bytes as they are.
 struct RawReader {

@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "convert/block_heap.h"
-#include "convert/text_blocks.h"
 
 namespace {
 

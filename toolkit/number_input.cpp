@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "convert/block_heap.h"
+#include "convert/general_format.h"
 #include "convert/number_to_text.h"
 #include "convert/text_to_number.h"
 #include "toolkit/memory_service.h"

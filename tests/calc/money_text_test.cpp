@@ -10,7 +10,7 @@
 #include <string>
 
 #include "convert/block_heap.h"
-#include "convert/number_to_text.h"
+#include "convert/fixed_format.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "calc/plan_calculation.h"
 #include "calc/plan_schedule.h"
 #include "convert/block_heap.h"
-#include "convert/number_to_text.h"
+#include "convert/fixed_format.h"
 #include "tests/support/cp936.h"
 
 namespace {

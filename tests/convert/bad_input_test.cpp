@@ -7,6 +7,8 @@
 #include <new>
 #include <string>
 
+#include "convert/fixed_format.h"
+#include "convert/full_width.h"
 #include "convert/number_to_text.h"
 #include "convert/text_to_number.h"
 #include "tests/convert/text_result.h"

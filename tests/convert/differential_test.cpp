@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "convert/decimal_rounding.h"
+#include "convert/fixed_format.h"
 #include "convert/number_to_text.h"
 #include "tests/convert/printed_reference.h"
 #include "tests/convert/text_result.h"

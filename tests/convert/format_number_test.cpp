@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "convert/number_to_text.h"
+#include "convert/fixed_format.h"
 #include "tests/convert/text_result.h"
 #include "tests/support/counting_heap.h"
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "convert/text_to_number.h"
+#include "convert/full_width.h"
 #include "convert/working_buffer.h"
 #include "tests/convert/text_result.h"
 #include "tests/support/counting_heap.h"

@@ -1,4 +1,9 @@
 #include "convert/number_to_text.h"
+#include "convert/date_time.h"
+#include "convert/fixed_format.h"
+#include "convert/general_format.h"
+#include "convert/six_digit_rounding.h"
+#include "convert/text_copy.h"
 
 #include <gtest/gtest.h>
 

@@ -15,7 +15,9 @@
 #include <vector>
 
 #include "convert/block_heap.h"
+#include "convert/general_format.h"
 #include "convert/number_to_text.h"
+#include "convert/six_digit_rounding.h"
 #include "tests/convert/printed_reference.h"
 
 namespace {

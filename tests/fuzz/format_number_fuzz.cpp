@@ -7,6 +7,8 @@
 #include <cstring>
 
 #include "convert/decimal_rounding.h"
+#include "convert/fixed_format.h"
+#include "convert/general_format.h"
 #include "convert/number_to_text.h"
 #include "tests/fuzz/fuzz_heap.h"
 

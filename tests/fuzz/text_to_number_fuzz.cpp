@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "convert/full_width.h"
 #include "convert/text_to_number.h"
 #include "tests/fuzz/fuzz_heap.h"
 

@@ -14,6 +14,7 @@
 #include <system_error>
 #include <vector>
 
+#include "convert/fixed_format.h"
 #include "convert/number_to_text.h"
 #include "convert/text_to_number.h"
 #include "tests/convert/text_result.h"

@@ -1,11 +1,19 @@
-// The layout of the general form (the %g conversion with exponents of at least three digits),
-// shared by every number text: from significant digits already rounded to P, the exponent form
-// when the decimal exponent X < -4 or X >= P, else the fixed form, trailing zeros removed.
+// The general form that every number text follows: the %g form with P significant digits, the
+// decimal digits taken exactly and rounded to 17 digits then to P, a 5 at the cut rounding up;
+// the exponent form when the decimal exponent X < -4 or X >= P, else the fixed form, trailing
+// zeros removed; exponents of at least three digits (1e+006), no "-0", and the special texts
+// "1.#INF", "-1.#INF", "-1.#IND", "1.#QNAN", "1.#SNAN" (with "-" where the sign is set). Nothing
+// depends on the C locale.
 #pragma once
 
 #include <cstdint>
 
 inline constexpr int kMaxSignificantDigits = 17;
+
+// Writes the general form of value with significantDigits (1 to 17) and a terminating zero into
+// out, which holds at least kGeneralTextCapacity bytes; returns the length written.
+inline constexpr int kGeneralTextCapacity = 32;
+int FormatGeneral(double value, int significantDigits, char* out);
 
 // The decimal digits of a magnitude: digits[0] is the first significant digit (not 0), and the
 // magnitude is digits[0].digits[1..count) × 10^exponent; digits past count count as zeros.
