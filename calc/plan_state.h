@@ -1,5 +1,6 @@
-// The figures of the last recalculated plan. Written only by RecalculatePlan, read by the two
-// summaries; all zero until the first recalculation.
+// The figures of the last recalculated plan, the window's state between events. Zeroed when the
+// program starts (RunProgram), written only by RecalculatePlan, read by the routines that show
+// the two summaries; the summaries themselves are functions of a PlanState value.
 #pragma once
 
 #include <cstdint>
