@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -24,7 +25,9 @@
 #include "toolkit/native_backend.h"
 #include "toolkit/runtime.h"
 #include "ui/app.h"
+#include "ui/details_window.h"
 #include "ui/main_window.h"
+#include "ui/program_windows.h"
 
 namespace qt_tests {
 namespace {
@@ -54,6 +57,60 @@ TEST_F(QtWindow, HasTitleBarMenuAndCloseButtonOnlyAndCannotBeResized) {
   EXPECT_EQ(window->minimumSize(), window->maximumSize());
   EXPECT_EQ(window->parentWidget(), nullptr) << "an owned window leaves the task bar";
   EXPECT_EQ(window->windowTitle(), Utf8("云岚信用卡步步安分期"));
+}
+
+// Opens the details window as the user does, with Ctrl+D in the amount box.
+QWidget* OpenDetails(CountingBackend& backend, const char* amount) {
+  QtDriver driver(backend);
+  driver.Type(amount);
+  driver.Press(toolkit::Key::kD, {false, true, false});
+  QWidget* details = DetailsWindowWidget();
+  if (details != nullptr && !QTest::qWaitForWindowActive(details)) return nullptr;
+  return details;
+}
+
+TEST_F(QtWindow, DetailsWindowIsResizableDownToItsMinimumAndCentredOverTheMainWindow) {
+  QWidget* details = OpenDetails(backend, "2500");
+  ASSERT_NE(details, nullptr);
+  EXPECT_TRUE(details->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+  EXPECT_EQ(details->windowTitle(), Utf8("分期明细"));
+  const QSize frame = details->frameGeometry().size() - details->size();
+  EXPECT_EQ(details->frameGeometry().size(), QSize(560, 520));
+  EXPECT_EQ(details->minimumSize() + frame, QSize(320, 240));
+  const QRect main = MainWindowWidget()->frameGeometry();
+  EXPECT_EQ(details->frameGeometry().topLeft(),
+            main.topLeft() + QPoint((195 - 560) / 2, (302 - 520) / 2));
+}
+
+TEST_F(QtWindow, DetailsControlsFollowTheWindowsSize) {
+  QWidget* details = OpenDetails(backend, "2500");
+  ASSERT_NE(details, nullptr);
+  details->resize(700, 600);
+  QCoreApplication::processEvents();
+  const int copy = static_cast<int>(DetailsControl::复制按钮);
+  const int save = static_cast<int>(DetailsControl::另存为按钮);
+  const int text = static_cast<int>(DetailsControl::明细文本);
+  EXPECT_EQ(DetailsControlWidget(copy)->geometry(), QRect(700 - 192, 600 - 36, 88, 28));
+  EXPECT_EQ(DetailsControlWidget(save)->geometry(), QRect(700 - 96, 600 - 36, 88, 28));
+  EXPECT_EQ(DetailsControlWidget(text)->geometry(), QRect(8, 8, 700 - 16, 600 - 52));
+}
+
+// Read-only, unwrapped, with tab stops wide enough for the columns, read out by its name; the
+// CR LF lines the program set come back as they went in.
+TEST_F(QtWindow, DetailsTextViewKeepsLinesAndTabs) {
+  ASSERT_NE(OpenDetails(backend, "2500"), nullptr);
+  const int text = static_cast<int>(DetailsControl::明细文本);
+  auto* view = qobject_cast<QPlainTextEdit*>(DetailsControlWidget(text));
+  ASSERT_NE(view, nullptr);
+  EXPECT_TRUE(view->isReadOnly());
+  EXPECT_EQ(view->lineWrapMode(), QPlainTextEdit::NoWrap);
+  EXPECT_EQ(view->tabStopDistance(), 112);
+  EXPECT_EQ(view->accessibleName(), Utf8("分期明细"));
+  const std::string shown = backend.ControlText(kDetailsWindow, text);
+  EXPECT_NE(shown.find("\t"), std::string::npos);
+  EXPECT_NE(shown.find("\r\n"), std::string::npos);
+  EXPECT_EQ(shown.find("\n\n"), std::string::npos) << "a line feed without its CR";
+  EXPECT_EQ(view->toPlainText().count(u'\r'), 0);
 }
 
 // The scale the offscreen screen of this run asks Qt for: 1 unless CALC_TEST_SCALE says.

@@ -1,6 +1,7 @@
 // Start-up, loading and placing the start window, the message loop, and the control operations.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 #include <string>
@@ -44,6 +45,103 @@ TEST(CentredOn, IntegerHalvesTowardZero) {
     EXPECT_EQ(rect.width, 195);
     EXPECT_EQ(rect.height, 302);
   }
+}
+
+TEST(CentredOver, CentredThenKeptOnTheScreen) {
+  struct Case {
+    toolkit::Rect owner;
+    int left, top;
+    const char* why;
+  };
+  // A 560 x 520 window over a 195 x 302 one, on a 1920 x 1080 screen.
+  const Case cases[] = {
+      {{862, 389, 195, 302}, 680, 280, "centred: -182.5 goes to -182"},
+      {{0, 0, 195, 302}, 0, 0, "owner in the corner: moved onto the screen"},
+      {{1725, 778, 195, 302}, 1360, 560, "owner in the far corner: moved back"},
+      {{-3000, 5000, 195, 302}, 0, 560, "owner off the screen"},
+  };
+  for (const Case& c : cases) {
+    const toolkit::Rect rect = toolkit::CentredOver(c.owner, 1920, 1080, 560, 520);
+    EXPECT_EQ(rect.left, c.left) << c.why;
+    EXPECT_EQ(rect.top, c.top) << c.why;
+    EXPECT_EQ(rect.width, 560);
+    EXPECT_EQ(rect.height, 520);
+  }
+  const toolkit::Rect tooLarge = toolkit::CentredOver({10, 10, 195, 302}, 400, 300, 560, 520);
+  EXPECT_EQ(tooLarge.left, 0) << "larger than the screen: its top-left corner shows";
+  EXPECT_EQ(tooLarge.top, 0);
+}
+
+TEST(PlacedRect, AnchorsFollowTheClientArea) {
+  toolkit::ControlDescription control{};
+  control.rect = {8, 8, 8, 44};
+  control.anchor = toolkit::Anchor::kFill;
+  EXPECT_EQ(toolkit::PlacedRect(control, 540, 480).width, 524);
+  EXPECT_EQ(toolkit::PlacedRect(control, 540, 480).height, 428);
+  EXPECT_EQ(toolkit::PlacedRect(control, 10, 10).width, 0) << "never negative";
+  control.rect = {96, 36, 88, 28};
+  control.anchor = toolkit::Anchor::kBottomRight;
+  const toolkit::Rect button = toolkit::PlacedRect(control, 540, 480);
+  EXPECT_EQ(button.left, 444);
+  EXPECT_EQ(button.top, 444);
+  EXPECT_EQ(button.width, 88);
+  control.anchor = toolkit::Anchor::kNone;
+  EXPECT_EQ(toolkit::PlacedRect(control, 540, 480).left, 96);
+}
+
+// Two windows of the test kind: the second opened over the first.
+class SecondWindowTest : public ::testing::Test {
+ protected:
+  std::vector<std::string>& Entries() { return TheJournal().entries; }
+  void SetUp() override {
+    TheJournal() = Journal{};
+    static const toolkit::WindowDescription* const two[] = {&TestWindow(), &TestWindow()};
+    toolkit::StartRuntime(backend, two);
+    toolkit::LoadStartWindow(0);
+    toolkit::memory::Click(backend, kPlain);
+    TheJournal() = Journal{};
+  }
+
+  MemoryBackend backend;
+};
+
+TEST_F(SecondWindowTest, OpensCentredOverTheFirstWithTheFocusAndIsRaisedWhenOpen) {
+  ASSERT_TRUE(toolkit::OpenWindow(1, 0));
+  EXPECT_EQ(TheJournal().entries, (std::vector<std::string>{"created"}));
+  EXPECT_EQ(backend.activeWindow, 1);
+  EXPECT_EQ(backend.Window(1).focused, kNumber);
+  EXPECT_EQ(backend.Window(1).outerRect.left, backend.Window(0).outerRect.left);
+  toolkit::memory::Activate(backend, 0);
+  EXPECT_TRUE(toolkit::OpenWindow(1, 0));
+  EXPECT_EQ(std::count(Entries().begin(), Entries().end(), "created"), 1) << "raised, not created";
+  EXPECT_EQ(backend.activeWindow, 1);
+}
+
+TEST_F(SecondWindowTest, ClosingItGivesTheFirstItsActivationAndFocusBack) {
+  ASSERT_TRUE(toolkit::OpenWindow(1, 0));
+  toolkit::CloseWindow(1);
+  EXPECT_TRUE(backend.Window(1).destroyed);
+  EXPECT_FALSE(toolkit::IsWindowOpen(1));
+  EXPECT_FALSE(backend.quitRequested);
+  EXPECT_EQ(backend.activeWindow, 0);
+  EXPECT_EQ(backend.Window(0).focused, kPlain);
+}
+
+TEST_F(SecondWindowTest, ClosingTheStartWindowClosesBothAndEndsTheLoop) {
+  ASSERT_TRUE(toolkit::OpenWindow(1, 0));
+  TheJournal() = Journal{};
+  toolkit::memory::ClickCloseButton(backend, 0);
+  EXPECT_TRUE(backend.Window(0).destroyed);
+  EXPECT_TRUE(backend.Window(1).destroyed);
+  EXPECT_TRUE(backend.quitRequested);
+  EXPECT_EQ(TheJournal().entries, (std::vector<std::string>{"close request", "being destroyed",
+                                                            "close request", "being destroyed"}));
+}
+
+TEST_F(SecondWindowTest, NotOpenedOverAWindowThatIsNotLoaded) {
+  EXPECT_FALSE(toolkit::OpenWindow(1, 1));
+  EXPECT_FALSE(toolkit::OpenWindow(2, 0));
+  EXPECT_FALSE(toolkit::IsWindowOpen(1));
 }
 
 TEST(StartRuntime, InstallsTheBackendsHeapAndEntersTheProgramFolder) {
