@@ -279,9 +279,10 @@ TEST_F(QtWindow, EveryAccessibleActionOnATermBoxIsAClick) {
   }
 }
 
-TEST_F(QtWindow, ScreenReadersNameTheWindowByItsCaptionAndTheBoxesByTheirFixedTexts) {
+TEST_F(QtWindow, ScreenReadersMeetAWindowNamedByItsCaptionAndBoxesNamedByTheirFixedTexts) {
   QAccessibleInterface* window = QAccessible::queryAccessibleInterface(MainWindowWidget());
   EXPECT_EQ(window->text(QAccessible::Name), Utf8("云岚信用卡步步安分期"));
+  EXPECT_EQ(window->role(), QAccessible::Window);
   auto labelsOf = [](Control box) {
     QStringList names;
     for (const auto& [label, relation] : AccessibleOf(box)->relations(QAccessible::Label))

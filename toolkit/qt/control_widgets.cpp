@@ -13,6 +13,7 @@
 #include "toolkit/backend.h"
 #include "toolkit/qt/cp936_text.h"
 #include "toolkit/qt/radio_box.h"
+#include "toolkit/qt/window_accessible.h"
 
 namespace toolkit::qt {
 namespace {
@@ -128,6 +129,7 @@ std::string ViewTextCp936(const QString& text) {
 }
 
 QWidget* CreateTopLevel(const WindowDescription& window) {
+  InstallWindowAccessibility();
   const Qt::WindowFlags fixed = Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                                 Qt::MSWindowsFixedSizeDialogHint;
