@@ -38,6 +38,12 @@ constexpr Step kCtrlDOpensEscCloses[] = {
     Closed(),
 };
 
+// The shortcut never reaches the box, where it could delete the character after the caret.
+constexpr Step kCtrlDLeavesTheBoxAlone[] = {
+    Type("2500"),    Press(Key::kLeft),        Press(Key::kLeft), OpenByKey(),
+    DetailsFollow(), Text(C::编辑框1, "2500"), Recalcs(4),
+};
+
 constexpr Step kFollowsEveryChange[] = {
     OpenByKey(),         DetailsText(texts::kPrompt),
     SaveEnabled(false),  Click(C::编辑框1),
@@ -143,6 +149,7 @@ constexpr Step kClosingTheMainWindowClosesBoth[] = {
 
 constexpr Scenario kScenarios[] = {
     {"Ctrl+D opens the details, Esc closes them", kCtrlDOpensEscCloses},
+    {"Ctrl+D leaves the amount box alone", kCtrlDLeavesTheBoxAlone},
     {"the details follow every change", kFollowsEveryChange},
     {"the context menu copies the summaries and opens the details", kContextMenu},
     {"copy puts the whole text on the clipboard", kCopyButton},
