@@ -5,6 +5,8 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -93,6 +95,22 @@ TEST_F(QtWindow, DetailsControlsFollowTheWindowsSize) {
   EXPECT_EQ(DetailsControlWidget(copy)->geometry(), QRect(700 - 192, 600 - 36, 88, 28));
   EXPECT_EQ(DetailsControlWidget(save)->geometry(), QRect(700 - 96, 600 - 36, 88, 28));
   EXPECT_EQ(DetailsControlWidget(text)->geometry(), QRect(8, 8, 700 - 16, 600 - 52));
+}
+
+// The platform's save dialog proposes the file in the current folder; cancelling writes nothing.
+TEST_F(QtWindow, SaveDialogProposesTheScheduleFileAndCancelWritesNothing) {
+  ASSERT_NE(OpenDetails(backend, "2500"), nullptr);
+  QString proposed;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (dialog == nullptr) return;
+    proposed = dialog->selectedFiles().value(0);
+    dialog->reject();
+  });
+  QtDriver(backend).ClickDetails(scenarios::Details::kSave);
+  EXPECT_EQ(proposed, QDir::current().filePath(Utf8("分期明细.csv")));
+  EXPECT_FALSE(QFile::exists(proposed));
+  EXPECT_TRUE(backend.messageBoxes.empty());
 }
 
 // Read-only, unwrapped, with tab stops wide enough for the columns, read out by its name; the
