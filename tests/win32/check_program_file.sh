@@ -30,7 +30,7 @@ size=$(stat -c %s "$program")
 echo "size: $size bytes"
 
 # Imports: Windows' own DLLs only (compared without regard to case).
-windows_dlls=" kernel32.dll user32.dll gdi32.dll comctl32.dll msvcrt.dll advapi32.dll shell32.dll ole32.dll "
+windows_dlls=" kernel32.dll user32.dll gdi32.dll comctl32.dll comdlg32.dll msvcrt.dll advapi32.dll shell32.dll ole32.dll "
 mapfile -t imports < <("$objdump" -p "$program" | sed -n 's/^[[:space:]]*DLL Name: //p')
 ((${#imports[@]} > 0)) || fail "no import table found"
 for dll in "${imports[@]}"; do

@@ -27,6 +27,8 @@ TEST_P(Win32Scenario, Plays) {
 
 INSTANTIATE_TEST_SUITE_P(All, Win32Scenario, ::testing::ValuesIn(scenarios::AllScenarios()),
                          ScenarioTestName());
+INSTANTIATE_TEST_SUITE_P(Details, Win32Scenario, ::testing::ValuesIn(scenarios::DetailsScenarios()),
+                         ScenarioTestName());
 
 }  // namespace
 }  // namespace win32_tests

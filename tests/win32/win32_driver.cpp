@@ -4,6 +4,8 @@
 #include <string>
 
 #include "tests/win32/message_pump.h"
+#include "ui/details_window.h"
+#include "ui/program_windows.h"
 
 namespace win32_tests {
 namespace {
@@ -89,11 +91,58 @@ bool PutOnClipboard(HWND owner, std::string_view cp936) {
   return placed;
 }
 
+DetailsControl DetailsControlOf(scenarios::Details control) {
+  switch (control) {
+    case scenarios::Details::kText:
+      return DetailsControl::明细文本;
+    case scenarios::Details::kCopy:
+      return DetailsControl::复制按钮;
+    case scenarios::Details::kSave:
+      return DetailsControl::另存为按钮;
+  }
+  return DetailsControl::明细文本;
+}
+
+std::string ClipboardText(HWND owner) {
+  if (!OpenClipboard(owner)) return {};
+  std::string text;
+  HANDLE data = GetClipboardData(CF_UNICODETEXT);
+  const auto* wide = data == nullptr ? nullptr : static_cast<const wchar_t*>(GlobalLock(data));
+  if (wide != nullptr) {
+    const int bytes = WideCharToMultiByte(936, 0, wide, -1, nullptr, 0, nullptr, nullptr);
+    text.assign(static_cast<std::size_t>(bytes > 0 ? bytes : 1), '\0');
+    WideCharToMultiByte(936, 0, wide, -1, text.data(), bytes, nullptr, nullptr);
+    text.pop_back();  // the terminating zero
+    GlobalUnlock(data);
+  }
+  CloseClipboard();
+  return text;
+}
+
+std::string WindowText(HWND handle) {
+  const int length = GetWindowTextLengthA(handle);
+  std::string text(static_cast<std::size_t>(length > 0 ? length : 0) + 1, '\0');
+  const int copied = GetWindowTextA(handle, text.data(), static_cast<int>(text.size()));
+  text.resize(copied > 0 ? static_cast<std::size_t>(copied) : 0);
+  return text;
+}
+
+void PostKey(HWND target, BYTE virtualKey) {
+  PostMessageA(target, WM_KEYDOWN, virtualKey, KeyParameter(virtualKey, false));
+  PostMessageA(target, WM_KEYUP, virtualKey, KeyParameter(virtualKey, true));
+}
+
 }  // namespace
 
 Win32Driver::Win32Driver(CountingBackend& backend)
     : backend_(backend), window_(static_cast<HWND>(backend.Native().WindowHandle())) {
+  backend_.answerMessageBoxes = true;
   quitSeen_ = Settle(100);
+}
+
+HWND Win32Driver::DetailsHandle(scenarios::Details control) const {
+  return static_cast<HWND>(
+      backend_.Native().ControlHandle(kDetailsWindow, static_cast<int>(DetailsControlOf(control))));
 }
 
 HWND Win32Driver::Handle(Control control) const {
@@ -132,7 +181,10 @@ void Win32Driver::Press(toolkit::Key key, toolkit::Modifiers modifiers) {
 }
 
 void Win32Driver::Click(Control control) {
-  HWND target = Handle(control);
+  ClickAt(Handle(control));
+}
+
+void Win32Driver::ClickAt(HWND target) {
   RECT client{};
   GetClientRect(target, &client);
   const LPARAM centre = MAKELPARAM(client.right / 2, client.bottom / 2);
@@ -143,12 +195,7 @@ void Win32Driver::Click(Control control) {
 }
 
 std::string Win32Driver::Text(Control control) {
-  HWND handle = Handle(control);
-  const int length = GetWindowTextLengthA(handle);
-  std::string text(static_cast<std::size_t>(length > 0 ? length : 0) + 1, '\0');
-  const int copied = GetWindowTextA(handle, text.data(), static_cast<int>(text.size()));
-  text.resize(copied > 0 ? static_cast<std::size_t>(copied) : 0);
-  return text;
+  return WindowText(Handle(control));
 }
 
 bool Win32Driver::Checked(Control control) {
@@ -176,6 +223,48 @@ bool Win32Driver::Closed() {
 void Win32Driver::PressCloseButton() {
   PostMessageA(window_, WM_SYSCOMMAND, SC_CLOSE, 0);
   Run();
+}
+
+void Win32Driver::ChooseFromMenu(std::optional<Control> on, int item) {
+  HWND target = on ? Handle(*on) : window_;
+  RECT client{};
+  GetClientRect(target, &client);
+  // The background: a corner no control covers.
+  const LPARAM at = on ? MAKELPARAM(client.right / 2, client.bottom / 2) : MAKELPARAM(2, 2);
+  PostMessageA(target, WM_RBUTTONDOWN, MK_RBUTTON, at);
+  PostMessageA(target, WM_RBUTTONUP, 0, at);
+  // The keys wait in the queue for the menu's own loop: down to the item, then Enter.
+  for (int i = 0; i <= item; ++i) PostKey(window_, VK_DOWN);
+  PostKey(window_, VK_RETURN);
+  Run();
+}
+
+void Win32Driver::ClickDetails(scenarios::Details control) {
+  ClickAt(DetailsHandle(control));
+}
+
+std::optional<std::string> Win32Driver::DetailsText() {
+  HWND text = DetailsHandle(scenarios::Details::kText);
+  if (text == nullptr || !IsWindowVisible(text)) return std::nullopt;
+  return WindowText(text);
+}
+
+bool Win32Driver::SaveEnabled() {
+  HWND button = DetailsHandle(scenarios::Details::kSave);
+  return button != nullptr && IsWindowEnabled(button);
+}
+
+std::string Win32Driver::Clipboard() {
+  return ClipboardText(window_);
+}
+
+void Win32Driver::AnswerSaveDialog(std::optional<std::filesystem::path> path) {
+  // The scenario's folder has an ASCII path, the same bytes in any ANSI code page.
+  backend_.saveDialogAnswer = path ? std::optional(path->string()) : std::nullopt;
+}
+
+int Win32Driver::MessageBoxes() {
+  return static_cast<int>(backend_.messageBoxes.size());
 }
 
 void Win32Driver::Finish() {

@@ -26,14 +26,18 @@ Key KeyOf(WPARAM virtualKey) {
       return Key::kUp;
     case VK_DOWN:
       return Key::kDown;
+    case 'D':
+      return Key::kD;
     default:
       return Key::kOther;
   }
 }
 
 // The character a key also sends as WM_CHAR, which must go once the toolkit took the key.
-char CharacterOf(Key key) {
+char CharacterOf(Key key, Modifiers modifiers) {
   switch (key) {
+    case Key::kD:
+      return modifiers.ctrl ? '\x04' : 0;
     case Key::kTab:
       return '\t';
     case Key::kEscape:
@@ -114,8 +118,9 @@ bool NativeWindow::OnKeyDown(int control, WPARAM key) {
   const Key reported = KeyOf(key);
   if (quiet_ || reported == Key::kOther) return false;
   // The toolkit may close the window from here: only members that outlive it are touched.
-  const bool handled = ReportKey(number_, control, reported, ModifiersNow());
-  if (handled) swallowCharacter_ = CharacterOf(reported);
+  const Modifiers modifiers = ModifiersNow();
+  const bool handled = ReportKey(number_, control, reported, modifiers);
+  if (handled) swallowCharacter_ = CharacterOf(reported, modifiers);
   return handled;
 }
 

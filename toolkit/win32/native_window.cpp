@@ -4,16 +4,19 @@
 
 #include "toolkit/backend.h"
 #include "toolkit/memory_service.h"
+#include "toolkit/placement.h"
 #include "toolkit/win32/control_ids.h"
 #include "toolkit/win32/control_styles.h"
 #include "toolkit/win32/dpi_scaling.h"
 #include "toolkit/win32/native_window.h"
+#include "toolkit/win32/text_view.h"
 
 namespace toolkit::win32 {
 namespace {
 
 constexpr char kWindowClass[] = "InstalmentCalculatorToolkitWindow";
-constexpr DWORD kWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU;
+constexpr DWORD kFixedWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU;
+constexpr DWORD kResizableWindowStyle = WS_OVERLAPPEDWINDOW;
 
 HINSTANCE ProgramInstance() {
   return GetModuleHandleA(nullptr);
@@ -54,7 +57,7 @@ bool StartsGroup(const WindowDescription& description, std::size_t index) {
 }  // namespace
 
 NativeWindow::NativeWindow(int number, const WindowDescription& description, int left, int top)
-    : number_(number), iconResource_(description.iconResource) {
+    : number_(number), description_(description), iconResource_(description.iconResource) {
   quiet_ = true;  // building the window raises nothing
   if (!RegisterWindowClass(WindowProcedure)) return;
   // The position is on the primary screen, measured at the system's DPI; the size is at the
@@ -62,8 +65,9 @@ NativeWindow::NativeWindow(int number, const WindowDescription& description, int
   const int systemDpi = SystemDpi();
   const int outerLeft = Scaled(left, systemDpi);
   const int outerTop = Scaled(top, systemDpi);
+  const DWORD style = description.resizable ? kResizableWindowStyle : kFixedWindowStyle;
   window_ =
-      CreateWindowExA(0, kWindowClass, description.caption, kWindowStyle, outerLeft, outerTop,
+      CreateWindowExA(0, kWindowClass, description.caption, style, outerLeft, outerTop,
                       Scaled(description.width, systemDpi), Scaled(description.height, systemDpi),
                       nullptr, nullptr, ProgramInstance(), this);
   if (window_ == nullptr) return;
@@ -71,8 +75,8 @@ NativeWindow::NativeWindow(int number, const WindowDescription& description, int
   EnsureOuterSize(outerLeft, outerTop, Scaled(description.width, dpi_),
                   Scaled(description.height, dpi_));
   SetIcons();
-  CreateControls(description);
-  if (controls_.size() != description.controls.size()) Destroy();
+  CreateControls();
+  if (controls_.size() != description_.controls.size()) Destroy();
   quiet_ = window_ == nullptr;
 }
 
@@ -111,20 +115,30 @@ void NativeWindow::SetControlFont(NativeControl& control, bool redraw) {
   HGDIOBJ font = control.font != nullptr ? control.font : GetStockObject(DEFAULT_GUI_FONT);
   SendMessageA(control.handle, WM_SETFONT, reinterpret_cast<WPARAM>(font), redraw);
   if (old != nullptr) DeleteObject(old);
+  if (control.kind == ControlKind::kTextView && control.tabStop > 0)
+    SetTabStopPixels(control.handle, Scaled(control.tabStop, dpi_));
 }
 
-void NativeWindow::CreateControls(const WindowDescription& description) {
-  for (std::size_t i = 0; i < description.controls.size(); ++i) {
-    const ControlDescription& control = description.controls[i];
-    const ChildStyle style = StyleOf(control, StartsGroup(description, i));
-    const Rect rect = Scaled(control.rect, dpi_);
+Rect NativeWindow::PlacedInClient(const ControlDescription& control) const {
+  RECT client{};
+  GetClientRect(window_, &client);
+  ControlDescription scaled = control;
+  scaled.rect = Scaled(control.rect, dpi_);
+  return PlacedRect(scaled, client.right, client.bottom);
+}
+
+void NativeWindow::CreateControls() {
+  for (std::size_t i = 0; i < description_.controls.size(); ++i) {
+    const ControlDescription& control = description_.controls[i];
+    const ChildStyle style = StyleOf(control, StartsGroup(description_, i));
+    const Rect rect = PlacedInClient(control);
     HWND handle = CreateWindowExA(
         style.extendedStyle, style.className, control.text == nullptr ? "" : control.text,
         style.style, rect.left, rect.top, rect.width, rect.height, window_,
         reinterpret_cast<HMENU>(static_cast<INT_PTR>(ControlId(static_cast<int>(i)))),
         ProgramInstance(), nullptr);
     if (handle == nullptr) return;
-    controls_.push_back({handle, control.kind, nullptr, control.rect, control.font, nullptr});
+    controls_.push_back({handle, control.kind, nullptr, control.font, nullptr, control.tabStop});
     NativeControl& created = controls_.back();
     SetControlFont(created, false);
     if (control.kind == ControlKind::kEditBox)
@@ -141,11 +155,11 @@ void NativeWindow::OnDpiChanged(int dpi, const RECT& suggested) {
   dpi_ = dpi;
   SetWindowPos(window_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
                suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
-  for (NativeControl& control : controls_) {
-    const Rect rect = Scaled(control.rect, dpi_);
-    SetWindowPos(control.handle, nullptr, rect.left, rect.top, rect.width, rect.height,
+  for (std::size_t i = 0; i < controls_.size(); ++i) {
+    const Rect rect = PlacedInClient(description_.controls[i]);
+    SetWindowPos(controls_[i].handle, nullptr, rect.left, rect.top, rect.width, rect.height,
                  SWP_NOZORDER | SWP_NOACTIVATE);
-    SetControlFont(control, true);
+    SetControlFont(controls_[i], true);
   }
   SetIcons();
 }
@@ -179,9 +193,14 @@ void NativeWindow::SetText(int control, std::string_view text) {
   HWND handle = ControlHandle(control);
   if (handle == nullptr) return;
   const auto copy = AllocateOrReport(text.size() + 1, [&] { return std::string(text); });
-  const bool editBox = controls_[static_cast<std::size_t>(control)].kind == ControlKind::kEditBox;
+  const ControlKind kind = controls_[static_cast<std::size_t>(control)].kind;
+  const bool editBox = kind == ControlKind::kEditBox;
   settingText_ = editBox;
-  SetWindowTextA(handle, copy.c_str());
+  if (kind == ControlKind::kTextView) {
+    ReplaceKeepingScroll(handle, copy.c_str());
+  } else {
+    SetWindowTextA(handle, copy.c_str());
+  }
   settingText_ = false;
   if (editBox && !quiet_) ReportContentChanged(number_, control);
 }

@@ -16,9 +16,9 @@ struct NativeControl {
   HWND handle;
   ControlKind kind;
   WNDPROC original;  // the class's own procedure, which the subclass hands messages on to
-  Rect rect;         // as described, in device-independent pixels
   FontRequest requestedFont;
-  HFONT font;  // created for the control at the window's DPI; null: the default GUI font
+  HFONT font;   // created for the control at the window's DPI; null: the default GUI font
+  int tabStop;  // text views: in device-independent pixels, 0 for the platform's
 };
 
 class NativeWindow {
@@ -50,12 +50,16 @@ class NativeWindow {
   static LRESULT CALLBACK ControlProcedure(HWND control, UINT message, WPARAM wParam,
                                            LPARAM lParam);
 
-  void CreateControls(const WindowDescription& description);
+  void CreateControls();
   // The program icon at the window's DPI, in place of the one it had.
   void SetIcons();
   void EnsureOuterSize(int left, int top, int width, int height);
-  // Gives the control its font at the window's DPI and releases the one it had.
+  // Gives the control its font at the window's DPI and releases the one it had; a text view's
+  // tab stops, which the edit control measures in its font, follow.
   void SetControlFont(NativeControl& control, bool redraw);
+  // Where the control goes in the client area as it is now, at the window's DPI (the anchors of
+  // a resizable window).
+  Rect PlacedInClient(const ControlDescription& control) const;
 
   LRESULT HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT HandleControlMessage(HWND handle, int control, UINT message, WPARAM wParam,
@@ -64,7 +68,12 @@ class NativeWindow {
   LRESULT PassOn(HWND handle, int control, UINT message, WPARAM wParam, LPARAM lParam);
 
   void OnCommand(int control, int code);
-  LRESULT OnControlColour(HDC dc, bool editBox);
+  LRESULT OnControlColour(HDC dc, bool whiteBackground);
+  void OnSize();
+  void OnMinimumSize(MINMAXINFO& limits) const;
+  // where: the window the right click landed on (a child passes the request on to us); at: the
+  // screen position, or -1 for the keyboard's menu key.
+  bool OnContextMenu(HWND where, LPARAM at);
   void OnClose();
   void OnActivate(WPARAM state);
   bool OnKeyDown(int control, WPARAM key);
@@ -76,6 +85,7 @@ class NativeWindow {
   void OnDpiChanged(int dpi, const RECT& suggested);
 
   int number_;  // the toolkit's number of the window, for the reports
+  const WindowDescription& description_;
   HWND window_ = nullptr;
   int dpi_ = 0;  // the window's: its sizes are the description's scaled by dpi_ / 96
   std::vector<NativeControl> controls_;  // their fonts are released after the window

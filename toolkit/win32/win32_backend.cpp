@@ -3,6 +3,7 @@
 
 #include "toolkit/memory_service.h"
 #include "toolkit/native_backend.h"
+#include "toolkit/win32/dpi_scaling.h"
 #include "toolkit/win32/native_window.h"
 
 namespace toolkit {
@@ -20,7 +21,16 @@ Win32Backend::Win32Backend() = default;
 Win32Backend::~Win32Backend() = default;
 
 NativeWindow* Win32Backend::Held(int window) const {
-  return window_ != nullptr && window_->Number() == window ? window_.get() : nullptr;
+  if (window < 0 || static_cast<std::size_t>(window) >= windows_.size()) return nullptr;
+  NativeWindow* held = windows_[static_cast<std::size_t>(window)].get();
+  return held != nullptr && held->IsCreated() ? held : nullptr;
+}
+
+HWND Win32Backend::AnyWindow() const {
+  for (const std::unique_ptr<NativeWindow>& held : windows_) {
+    if (held != nullptr && held->IsCreated()) return held->Handle();
+  }
+  return nullptr;
 }
 
 HWND Win32Backend::Control(int window, int control) const {
@@ -30,9 +40,11 @@ HWND Win32Backend::Control(int window, int control) const {
 
 bool Win32Backend::CreateWindow(int window, const WindowDescription& description, int left,
                                 int top) {
-  if (window_ != nullptr && window_->IsCreated()) return false;
-  window_ = std::make_unique<NativeWindow>(window, description, left, top);
-  return window_->IsCreated();
+  if (window < 0 || Held(window) != nullptr) return false;
+  const auto index = static_cast<std::size_t>(window);
+  if (index >= windows_.size()) windows_.resize(index + 1);
+  windows_[index] = std::make_unique<NativeWindow>(window, description, left, top);
+  return windows_[index]->IsCreated();
 }
 
 void Win32Backend::ShowWindow(int window) {
@@ -43,15 +55,24 @@ void Win32Backend::DestroyWindow(int window) {
   if (NativeWindow* held = Held(window)) held->Destroy();
 }
 
+// In device-independent pixels, as the toolkit places windows: the position at the system's DPI,
+// as windows are created, the size at the window's own.
 Rect Win32Backend::WindowRect(int window) {
   const NativeWindow* held = Held(window);
   RECT outer{};
   if (held == nullptr || !GetWindowRect(held->Handle(), &outer)) return {};
-  return {outer.left, outer.top, outer.right - outer.left, outer.bottom - outer.top};
+  const int systemDpi = SystemDpi();
+  const int dpi = WindowDpi(held->Handle());
+  return {DeviceIndependent(outer.left, systemDpi), DeviceIndependent(outer.top, systemDpi),
+          DeviceIndependent(outer.right - outer.left, dpi),
+          DeviceIndependent(outer.bottom - outer.top, dpi)};
 }
 
 void Win32Backend::RaiseWindow(int window) {
-  if (const NativeWindow* held = Held(window)) SetForegroundWindow(held->Handle());
+  const NativeWindow* held = Held(window);
+  if (held == nullptr) return;
+  if (IsIconic(held->Handle())) ::ShowWindow(held->Handle(), SW_RESTORE);
+  SetForegroundWindow(held->Handle());
 }
 
 std::string Win32Backend::ControlText(int window, int control) {
@@ -111,16 +132,11 @@ void Win32Backend::SetCaret(int window, int control, int position) {
 
 void Win32Backend::ShowMessageBox(int window, std::string_view message) {
   const NativeWindow* held = Held(window);
+  HWND owner = held == nullptr ? nullptr : held->Handle();
+  char caption[256] = {};
+  if (owner != nullptr) GetWindowTextA(owner, caption, sizeof caption);
   const std::string text(message);
-  MessageBoxA(held == nullptr ? nullptr : held->Handle(), text.c_str(), nullptr,
-              MB_OK | MB_ICONWARNING);
-}
-
-// Not yet: the window that copies and saves is not created on this backend.
-void Win32Backend::CopyToClipboard(std::string_view) {}
-
-std::optional<std::string> Win32Backend::AskSavePath(int, std::string_view) {
-  return std::nullopt;
+  MessageBoxA(owner, text.c_str(), caption, MB_OK | MB_ICONWARNING);
 }
 
 // The C runtime's rename never replaces a file; MoveFileEx does, in one step on one volume.
@@ -128,10 +144,6 @@ std::error_code Win32Backend::MoveFileOver(const std::string& from, const std::s
   if (MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
     return {};
   return {static_cast<int>(GetLastError()), std::system_category()};
-}
-
-std::string Win32Backend::ErrorReason(std::error_code error) {
-  return error.message();
 }
 
 void Win32Backend::RunLoop() {
@@ -146,12 +158,17 @@ void Win32Backend::QuitLoop() {
   PostQuitMessage(0);
 }
 
-void* Win32Backend::WindowHandle() const {
-  return window_ == nullptr ? nullptr : window_->Handle();
+void* Win32Backend::WindowHandle(int window) const {
+  const NativeWindow* held = Held(window);
+  return held == nullptr ? nullptr : held->Handle();
 }
 
 void* Win32Backend::ControlHandle(int control) const {
-  return window_ == nullptr ? nullptr : window_->ControlHandle(control);
+  return ControlHandle(0, control);
+}
+
+void* Win32Backend::ControlHandle(int window, int control) const {
+  return Control(window, control);
 }
 
 }  // namespace toolkit::win32

@@ -4,19 +4,28 @@
 // What it implements:
 //   [x] a window class of our own: fixed single frame, title bar, window menu, close button, no
 //       minimise or maximise button, button-face background, the DEFAULT_ICON resource at 32 x 32
-//       (large) and 16 x 16 (small)
+//       (large) and 16 x 16 (small); a resizable window has the sizing frame and the minimise
+//       and maximise buttons, never goes below its minimum size (WM_GETMINMAXINFO) and moves its
+//       anchored controls on WM_SIZE
+//   [x] several top-level windows at once, none owned by another, each numbered as the toolkit
+//       numbers it
 //   [x] outer rectangle exactly as asked, moved and sized again when the system gives another
 //   [x] EDIT (client edge, one line, auto horizontal scroll, kEditBoxMaxLength bytes at most:
 //       an ANSI edit box counts its limit in bytes), BUTTON auto radio
 //       boxes with multi-line captions (each its own stop), STATIC labels (client edge and word
-//       wrap, or one line vertically centred; never a mnemonic prefix)
+//       wrap, or one line vertically centred; never a mnemonic prefix), text views as read-only
+//       multi-line EDIT controls scrolled both ways with tab stops (EM_SETTABSTOPS), push buttons
+//   [x] the context menu (WM_CONTEXTMENU on the window's background or a label, TrackPopupMenu)
 //   [x] the fonts the description asks for (CreateFontA), the default GUI font elsewhere
 //   [x] colours through WM_CTLCOLORSTATIC / WM_CTLCOLOREDIT: button face, white edit boxes,
 //       black text
 //   [x] every control subclassed: WM_CHAR (DBCS pairs and WM_IME_CHAR joined into one
 //       character) -> ReportCharacter, WM_KEYDOWN Tab/Esc/Enter/F1/arrows -> ReportKey,
 //       WM_KILLFOCUS -> ReportFocusLost; EN_CHANGE -> ReportContentChanged, BN_CLICKED ->
-//       ReportClicked, WM_CLOSE -> ReportCloseRequest, WM_ACTIVATE -> ReportActivated/Deactivated
+//       ReportClicked, WM_CLOSE -> ReportCloseRequest, WM_ACTIVATE -> ReportActivated/Deactivated,
+//       Ctrl+D -> ReportKey as every shortcut
+//   [x] the clipboard as CF_UNICODETEXT (CP936 -> UTF-16), the save dialog (GetSaveFileNameA),
+//       the system's reason for a failed file operation (FormatMessageA)
 //   [x] no dialog manager (no IsDialogMessage): the keyboard order, arrows and Esc are the
 //       toolkit's
 //   [x] the process heap for text blocks, the program's folder as the current directory, the
@@ -29,6 +38,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "toolkit/backend.h"
 #include "toolkit/win32/windows_api.h"
@@ -46,7 +56,6 @@ class Win32Backend final : public Backend {
   void EnterProgramFolder() override;
   ScreenSize PrimaryScreenSize() override;
 
-  // One window at a time: a second one is not created.
   bool CreateWindow(int window, const WindowDescription& description, int left, int top) override;
   void ShowWindow(int window) override;
   void DestroyWindow(int window) override;
@@ -73,18 +82,22 @@ class Win32Backend final : public Backend {
   void QuitLoop() override;
 
   // The native handles (HWND) for tests and tools; null when there is no such window.
-  void* WindowHandle() const;
-  void* ControlHandle(int control) const;
+  void* WindowHandle(int window = 0) const;
+  void* ControlHandle(int control) const;  // of window 0
+  void* ControlHandle(int window, int control) const;
 
  private:
-  // Kept after the native window is destroyed until the next CreateWindow, since the close may
-  // be requested from inside one of its own window procedures.
-  std::unique_ptr<NativeWindow> window_;
+  // By the toolkit's numbers. Each is kept after its native window is destroyed until the next
+  // CreateWindow of that number, since the close may be requested from inside one of its own
+  // window procedures.
+  std::vector<std::unique_ptr<NativeWindow>> windows_;
 
-  // The held window when it is the one named, else null.
+  // The window of that number while Windows holds it, else null.
   NativeWindow* Held(int window) const;
-  // A control of the held window when it is the one named, else null.
+  // A control of a held window, else null.
   HWND Control(int window, int control) const;
+  // A window of ours for the clipboard to belong to; null when none is held.
+  HWND AnyWindow() const;
 };
 
 }  // namespace toolkit::win32

@@ -1,7 +1,10 @@
 // The top-level window's procedure: each message Windows sends it becomes at most one report to
 // the toolkit.
+#include <algorithm>
+
 #include "toolkit/backend.h"
 #include "toolkit/memory_service.h"
+#include "toolkit/win32/dpi_scaling.h"
 #include "toolkit/win32/native_window.h"
 
 namespace toolkit::win32 {
@@ -24,10 +27,25 @@ LRESULT NativeWindow::HandleMessage(HWND window, UINT message, WPARAM wParam, LP
     case WM_COMMAND:
       OnCommand(ControlAt(reinterpret_cast<HWND>(lParam)), HIWORD(wParam));
       return 0;
-    case WM_CTLCOLORSTATIC:
-      return OnControlColour(reinterpret_cast<HDC>(wParam), false);
+    case WM_CTLCOLORSTATIC: {
+      // A read-only edit control asks as a label does; a text view is white as edit boxes are.
+      const int control = ControlAt(reinterpret_cast<HWND>(lParam));
+      const bool textView =
+          control != kNoControl &&
+          controls_[static_cast<std::size_t>(control)].kind == ControlKind::kTextView;
+      return OnControlColour(reinterpret_cast<HDC>(wParam), textView);
+    }
     case WM_CTLCOLOREDIT:
       return OnControlColour(reinterpret_cast<HDC>(wParam), true);
+    case WM_SIZE:
+      OnSize();
+      return 0;
+    case WM_GETMINMAXINFO:
+      OnMinimumSize(*reinterpret_cast<MINMAXINFO*>(lParam));
+      return 0;
+    case WM_CONTEXTMENU:
+      if (OnContextMenu(reinterpret_cast<HWND>(wParam), lParam)) return 0;
+      break;
     case WM_CLOSE:
       OnClose();
       return 0;
@@ -58,12 +76,62 @@ void NativeWindow::OnCommand(int control, int code) {
     // toolkit moved the focus or a mouse press did (the click itself follows on release):
     // gaining the focus is no click.
     ReportClicked(number_, control);
+  } else if (kind == ControlKind::kButton && code == BN_CLICKED) {
+    ReportClicked(number_, control);
   }
 }
 
-LRESULT NativeWindow::OnControlColour(HDC dc, bool editBox) {
+// Only the anchored controls of a resizable window move.
+void NativeWindow::OnSize() {
+  for (std::size_t i = 0; i < controls_.size(); ++i) {
+    const ControlDescription& control = description_.controls[i];
+    if (control.anchor == Anchor::kNone) continue;
+    const Rect rect = PlacedInClient(control);
+    MoveWindow(controls_[i].handle, rect.left, rect.top, rect.width, rect.height, TRUE);
+  }
+}
+
+// Asked for while the window is being created too, before its DPI is known: no minimum then.
+void NativeWindow::OnMinimumSize(MINMAXINFO& limits) const {
+  if (!description_.resizable || dpi_ == 0) return;
+  limits.ptMinTrackSize.x =
+      std::max<LONG>(limits.ptMinTrackSize.x, Scaled(description_.minWidth, dpi_));
+  limits.ptMinTrackSize.y =
+      std::max<LONG>(limits.ptMinTrackSize.y, Scaled(description_.minHeight, dpi_));
+}
+
+bool NativeWindow::OnContextMenu(HWND where, LPARAM at) {
+  if (quiet_ || description_.menu.empty()) return false;
+  // Edit boxes keep their own menu; radio boxes and buttons pass the request on but open none.
+  const int control = ControlAt(where);
+  if (where != window_ &&
+      (control == kNoControl ||
+       controls_[static_cast<std::size_t>(control)].kind != ControlKind::kLabel))
+    return true;
+  POINT point{static_cast<short>(LOWORD(at)), static_cast<short>(HIWORD(at))};
+  if (at == -1) {
+    RECT client{};
+    GetClientRect(window_, &client);
+    point = {client.right / 2, client.bottom / 2};
+    ClientToScreen(window_, &point);
+  }
+  HMENU menu = CreatePopupMenu();
+  if (menu == nullptr) return true;
+  for (std::size_t i = 0; i < description_.menu.size(); ++i)
+    AppendMenuA(menu, MF_STRING, i + 1, description_.menu[i].text);
+  // The menu closes again when the user clicks elsewhere only if its window is in front.
+  SetForegroundWindow(window_);
+  const BOOL chosen = TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY, point.x,
+                                     point.y, 0, window_, nullptr);
+  DestroyMenu(menu);
+  // The routine may close the window: nothing of it is touched afterwards.
+  if (chosen > 0) ReportMenuChosen(number_, chosen - 1);
+  return true;
+}
+
+LRESULT NativeWindow::OnControlColour(HDC dc, bool whiteBackground) {
   SetTextColor(dc, RGB(0, 0, 0));
-  if (editBox) {
+  if (whiteBackground) {
     SetBkColor(dc, RGB(255, 255, 255));
     return reinterpret_cast<LRESULT>(GetStockObject(WHITE_BRUSH));
   }
