@@ -4,7 +4,6 @@
 // DPI of the Wine prefix (tools/with-wine --dpi), where every size is the described one scaled.
 #include <gtest/gtest.h>
 
-#include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <functional>
@@ -14,6 +13,7 @@
 #include "tests/support/cp936.h"
 #include "tests/support/refusing_new.h"
 #include "tests/win32/message_pump.h"
+#include "tests/win32/prefix_dpi.h"
 #include "tests/win32/program_session.h"
 #include "toolkit/memory_service.h"
 #include "toolkit/placement.h"
@@ -36,20 +36,6 @@ std::string ClassOf(HWND window) {
   char name[64] = {};
   GetClassNameA(window, name, sizeof name);
   return name;
-}
-
-// The DPI tools/with-wine gave the prefix.
-int PrefixDpi() {
-  char value[8] = {};
-  const DWORD length = GetEnvironmentVariableA("WITH_WINE_DPI", value, sizeof value);
-  int dpi = 0;
-  if (length < sizeof value) std::from_chars(value, value + length, dpi);
-  return dpi > 0 ? dpi : 96;
-}
-
-// A described size in device pixels at the DPI, as Windows scales a dialog.
-int AtDpi(int value, int dpi = PrefixDpi()) {
-  return MulDiv(value, dpi, 96);
 }
 
 RECT OuterRectOf(HWND window) {

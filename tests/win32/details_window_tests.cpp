@@ -1,0 +1,424 @@
+// What only the Windows program can show of the details window: its frame, place and styles, its
+// controls following the window's size, the tab stops of its text, the clipboard's UTF-16 text,
+// the save dialog and the system's reason for a save that failed, each read back from Windows,
+// at the DPI of the Wine prefix as the main window's tests are.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/win32/message_pump.h"
+#include "tests/win32/prefix_dpi.h"
+#include "tests/win32/program_session.h"
+#include "toolkit/error_texts.h"
+#include "toolkit/placement.h"
+#include "toolkit/win32/windows_api.h"
+#include "ui/details_window.h"
+#include "ui/program_windows.h"
+#include "ui/window_ops.h"
+
+#include <commdlg.h>
+
+namespace win32_tests {
+namespace {
+
+using scenarios::Details;
+
+HWND DetailsOf(CountingBackend& backend) {
+  return static_cast<HWND>(backend.Native().WindowHandle(kDetailsWindow));
+}
+
+HWND DetailsControlOf(CountingBackend& backend, DetailsControl control) {
+  return static_cast<HWND>(
+      backend.Native().ControlHandle(kDetailsWindow, static_cast<int>(control)));
+}
+
+const toolkit::ControlDescription& DescriptionOf(DetailsControl control) {
+  return DetailsWindow().controls[static_cast<std::size_t>(control)];
+}
+
+std::string ClassOf(HWND window) {
+  char name[64] = {};
+  GetClassNameA(window, name, sizeof name);
+  return name;
+}
+
+std::string TextOf(HWND window) {
+  char text[256] = {};
+  GetWindowTextA(window, text, sizeof text);
+  return text;
+}
+
+// The plan of 2500 over 12 months with 4 repaid, then Ctrl+D.
+void OpenDetailsOf2500(Win32Driver& driver) {
+  driver.Type("2500");
+  driver.Click(Control::单选框1);
+  driver.Click(Control::编辑框2);
+  driver.Type("4");
+  driver.Press(toolkit::Key::kD, {false, true, false});
+}
+
+// A control's rectangle in its window's client area.
+toolkit::Rect ClientRectOf(HWND control) {
+  RECT rect{};
+  GetWindowRect(control, &rect);
+  MapWindowPoints(nullptr, GetParent(control), reinterpret_cast<POINT*>(&rect), 2);
+  return {rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};
+}
+
+// Where the description puts the control for the window's client area as it is, at the DPI: the
+// described margins and sizes scaled.
+void ExpectPlaced(HWND control, DetailsControl which, HWND window, int dpi = PrefixDpi()) {
+  RECT client{};
+  GetClientRect(window, &client);
+  toolkit::ControlDescription scaled = DescriptionOf(which);
+  const toolkit::Rect rect = scaled.rect;
+  scaled.rect = {AtDpi(rect.left, dpi), AtDpi(rect.top, dpi), AtDpi(rect.width, dpi),
+                 AtDpi(rect.height, dpi)};
+  const toolkit::Rect expected = toolkit::PlacedRect(scaled, client.right, client.bottom);
+  const toolkit::Rect actual = ClientRectOf(control);
+  EXPECT_EQ(actual.left, expected.left);
+  EXPECT_EQ(actual.top, expected.top);
+  EXPECT_EQ(actual.width, expected.width);
+  EXPECT_EQ(actual.height, expected.height);
+}
+
+TEST(Win32Details, IsAResizableTopLevelWindowCentredOverTheMainWindow) {
+  RunSession([](CountingBackend& backend, Win32Driver& driver) {
+    OpenDetailsOf2500(driver);
+    HWND details = DetailsOf(backend);
+    ASSERT_NE(details, nullptr);
+    const LONG style = GetWindowLongA(details, GWL_STYLE);
+    EXPECT_EQ(style & WS_CAPTION, WS_CAPTION);
+    EXPECT_NE(style & WS_SYSMENU, 0);
+    EXPECT_EQ(style & (WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX),
+              WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX);
+    EXPECT_EQ(GetWindow(details, GW_OWNER), nullptr);
+    EXPECT_EQ(TextOf(details), DetailsWindow().caption);
+    EXPECT_EQ(GetForegroundWindow(), details);
+
+    // The toolkit centres in described pixels; Windows holds device pixels.
+    RECT main{};
+    RECT outer{};
+    GetWindowRect(static_cast<HWND>(backend.Native().WindowHandle()), &main);
+    GetWindowRect(details, &outer);
+    const toolkit::Rect expected = toolkit::CentredOver(
+        {FromDpi(main.left), FromDpi(main.top), FromDpi(main.right - main.left),
+         FromDpi(main.bottom - main.top)},
+        FromDpi(GetSystemMetrics(SM_CXSCREEN)), FromDpi(GetSystemMetrics(SM_CYSCREEN)),
+        DetailsWindow().width, DetailsWindow().height);
+    EXPECT_EQ(outer.left, AtDpi(expected.left));
+    EXPECT_EQ(outer.top, AtDpi(expected.top));
+    EXPECT_EQ(outer.right - outer.left, AtDpi(DetailsWindow().width));
+    EXPECT_EQ(outer.bottom - outer.top, AtDpi(DetailsWindow().height));
+
+    MINMAXINFO limits{};
+    SendMessageA(details, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&limits));
+    EXPECT_EQ(limits.ptMinTrackSize.x, AtDpi(DetailsWindow().minWidth));
+    EXPECT_EQ(limits.ptMinTrackSize.y, AtDpi(DetailsWindow().minHeight));
+  });
+}
+
+TEST(Win32Details, TheTextIsASunkenReadOnlyMultiLineEditAndTheButtonsPushButtons) {
+  RunSession([](CountingBackend& backend, Win32Driver& driver) {
+    OpenDetailsOf2500(driver);
+    HWND text = DetailsControlOf(backend, DetailsControl::明细文本);
+    EXPECT_EQ(ClassOf(text), "Edit");
+    const LONG textStyle = GetWindowLongA(text, GWL_STYLE);
+    for (const LONG bit : {ES_MULTILINE, ES_READONLY, WS_VSCROLL, WS_TABSTOP})
+      EXPECT_EQ(textStyle & bit, bit) << std::hex << bit;
+    EXPECT_NE(GetWindowLongA(text, GWL_EXSTYLE) & WS_EX_CLIENTEDGE, 0);
+    EXPECT_EQ(GetFocus(), text) << "the first control of the keyboard order";
+    // Selectable: the whole text can be selected and copied by the user.
+    SendMessageA(text, EM_SETSEL, 0, -1);
+    DWORD start = 1;
+    DWORD end = 0;
+    SendMessageA(text, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    EXPECT_EQ(start, 0u);
+    EXPECT_GT(end, 0u);
+
+    for (const DetailsControl which : {DetailsControl::复制按钮, DetailsControl::另存为按钮}) {
+      HWND button = DetailsControlOf(backend, which);
+      EXPECT_EQ(ClassOf(button), "Button");
+      EXPECT_EQ(GetWindowLongA(button, GWL_STYLE) & BS_TYPEMASK, BS_PUSHBUTTON);
+      EXPECT_EQ(TextOf(button), DescriptionOf(which).text);
+    }
+  });
+}
+
+TEST(Win32Details, ControlsFollowTheWindowsSize) {
+  RunSession([](CountingBackend& backend, Win32Driver& driver) {
+    OpenDetailsOf2500(driver);
+    HWND details = DetailsOf(backend);
+    for (const SIZE size : {SIZE{AtDpi(700), AtDpi(640)}, SIZE{AtDpi(DetailsWindow().minWidth),
+                                                               AtDpi(DetailsWindow().minHeight)}}) {
+      SetWindowPos(details, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER);
+      for (const DetailsControl which :
+           {DetailsControl::明细文本, DetailsControl::复制按钮, DetailsControl::另存为按钮}) {
+        SCOPED_TRACE(size.cx);
+        ExpectPlaced(DetailsControlOf(backend, which), which, details);
+      }
+    }
+  });
+}
+
+TEST(Win32Details, ControlsFollowAMoveToAScreenOfAnotherDpi) {
+  RunSession([](CountingBackend& backend, Win32Driver& driver) {
+    OpenDetailsOf2500(driver);
+    HWND details = DetailsOf(backend);
+    RECT before{};
+    GetWindowRect(details, &before);
+    const int dpi = 2 * PrefixDpi();
+    RECT suggested{before.left, before.top, before.left + AtDpi(DetailsWindow().width, dpi),
+                   before.top + AtDpi(DetailsWindow().height, dpi)};
+    SendMessageA(details, WM_DPICHANGED, MAKEWPARAM(dpi, dpi),
+                 reinterpret_cast<LPARAM>(&suggested));
+    for (const DetailsControl which :
+         {DetailsControl::明细文本, DetailsControl::复制按钮, DetailsControl::另存为按钮})
+      ExpectPlaced(DetailsControlOf(backend, which), which, details, dpi);
+  });
+}
+
+TEST(Win32Details, ItsCloseButtonClosesItAndTheMainWindowGetsTheFocusBack) {
+  RunSession([](CountingBackend& backend, Win32Driver& driver) {
+    OpenDetailsOf2500(driver);
+    HWND details = DetailsOf(backend);
+    PostMessageA(details, WM_SYSCOMMAND, SC_CLOSE, 0);
+    Settle(50);
+    EXPECT_FALSE(IsWindow(details));
+    EXPECT_FALSE(backend.destroyed) << "the main window stays";
+    EXPECT_EQ(GetFocus(), static_cast<HWND>(
+                              backend.Native().ControlHandle(static_cast<int>(Control::编辑框2))));
+  });
+}
+
+TEST(Win32Details, TheMainWindowsCloseButtonClosesBothAndTheProgramEndsWithZero) {
+  HWND details = nullptr;
+  const int exitCode = RunSession([&](CountingBackend& backend, Win32Driver& driver) {
+    OpenDetailsOf2500(driver);
+    details = DetailsOf(backend);
+    driver.PressCloseButton();
+    EXPECT_TRUE(backend.destroyed);
+  });
+  EXPECT_EQ(exitCode, 0);
+  EXPECT_NE(details, nullptr);
+  EXPECT_FALSE(IsWindow(details));
+}
+
+// The x position of a character in the edit control's client area.
+int XOf(HWND edit, LRESULT index) {
+  return static_cast<short>(
+      LOWORD(SendMessageA(edit, EM_POSFROMCHAR, static_cast<WPARAM>(index), 0)));
+}
+
+TEST(Win32Details, TabStopsLineTheColumnsUpAtTheDescribedDistance) {
+  RunSession([](CountingBackend& backend, Win32Driver& driver) {
+    OpenDetailsOf2500(driver);
+    HWND text = DetailsControlOf(backend, DetailsControl::明细文本);
+    const int distance = AtDpi(DescriptionOf(DetailsControl::明细文本).tabStop);
+    // The schedule's rows 1 and 10 ("1\t208.33\t...", "10\t208.33\t..."): their first columns
+    // differ in width, the others start at the same stops.
+    const LRESULT row1 = SendMessageA(text, EM_LINEINDEX, 6, 0);
+    const LRESULT row10 = SendMessageA(text, EM_LINEINDEX, 15, 0);
+    const int left = XOf(text, row1);
+    EXPECT_EQ(XOf(text, row10), left);
+    EXPECT_EQ(XOf(text, row10 + 3), XOf(text, row1 + 2));
+    // Dialog template units round to a quarter of the font's average character width.
+    EXPECT_NEAR(XOf(text, row1 + 2) - left, distance, 2);
+    EXPECT_NEAR(XOf(text, row1 + 9) - left, 2 * distance, 3);
+  });
+}
+
+TEST(Win32Details, ARebuiltTextStaysScrolledWhereTheUserReadsIt) {
+  RunSession([](CountingBackend& backend, Win32Driver& driver) {
+    OpenDetailsOf2500(driver);
+    HWND text = DetailsControlOf(backend, DetailsControl::明细文本);
+    SetWindowPos(DetailsOf(backend), nullptr, 0, 0, AtDpi(DetailsWindow().minWidth),
+                 AtDpi(DetailsWindow().minHeight), SWP_NOMOVE | SWP_NOZORDER);
+    SendMessageA(text, EM_LINESCROLL, 0, 8);
+    const LRESULT top = SendMessageA(text, EM_GETFIRSTVISIBLELINE, 0, 0);
+    ASSERT_GT(top, 0);
+    driver.Click(Control::编辑框2);
+    driver.Type("\b5");  // 5 repaid: the text is rebuilt
+    EXPECT_NE(driver.DetailsText()->find("\xD2\xD1\xBB\xB9"
+                                         "5"),
+              std::string::npos);  // 已还5
+    EXPECT_EQ(SendMessageA(text, EM_GETFIRSTVISIBLELINE, 0, 0), top);
+  });
+}
+
+std::wstring ClipboardUnicode() {
+  std::wstring text;
+  if (!OpenClipboard(nullptr)) return text;
+  HANDLE data = GetClipboardData(CF_UNICODETEXT);
+  if (const auto* wide =
+          data == nullptr ? nullptr : static_cast<const wchar_t*>(GlobalLock(data))) {
+    text = wide;
+    GlobalUnlock(data);
+  }
+  CloseClipboard();
+  return text;
+}
+
+TEST(Win32Details, CopyPutsUtf16TextWithLineEndsAndTabsOnTheClipboard) {
+  RunSession([](CountingBackend&, Win32Driver& driver) {
+    OpenDetailsOf2500(driver);
+    driver.ClickDetails(Details::kCopy);
+    const std::wstring copied = ClipboardUnicode();
+    EXPECT_EQ(copied.rfind(L"分期明细：2,500.00元，12期\r\n年化利率（单利）：14.10%\r\n", 0), 0u);
+    EXPECT_NE(copied.find(L"\r\n期数\t本金\t手续费\t应还\t剩余应还\r\n1\t208.33\t16.25\t"),
+              std::wstring::npos);
+    const std::wstring last = L"只收当期手续费\t1,682.93\t年化利率（单利）9.35%\r\n";
+    ASSERT_GE(copied.size(), last.size());
+    EXPECT_EQ(copied.substr(copied.size() - last.size()), last);
+  });
+}
+
+// FormatMessageA's text for the code, as the message box must show it after its own words.
+std::string SaveFailure(DWORD code) {
+  char text[512] = {};
+  DWORD length = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
+                                code, 0, text, sizeof text, nullptr);
+  while (length > 0 && (text[length - 1] == '\r' || text[length - 1] == '\n')) --length;
+  return toolkit::error_texts::kSaveFailed + std::string(text, length);
+}
+
+std::string FileBytes(const std::string& path) {
+  std::string bytes;
+  HANDLE file =
+      CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return "(none)";
+  char buffer[256];
+  DWORD read = 0;
+  while (ReadFile(file, buffer, sizeof buffer, &read, nullptr) && read > 0)
+    bytes.append(buffer, read);
+  CloseHandle(file);
+  return bytes;
+}
+
+void WriteFileBytes(const std::string& path, std::string_view bytes) {
+  HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+  DWORD written = 0;
+  WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+  CloseHandle(file);
+}
+
+// A folder of the test's own under the temporary folder, removed with what it holds.
+class TemporaryFolder {
+ public:
+  TemporaryFolder() {
+    char temp[MAX_PATH] = {};
+    GetTempPathA(sizeof temp, temp);
+    path_ = std::string(temp) + "instalment-details-" + std::to_string(GetCurrentProcessId());
+    CreateDirectoryA(path_.c_str(), nullptr);
+  }
+  ~TemporaryFolder() {
+    WIN32_FIND_DATAA found{};
+    HANDLE search = FindFirstFileA((path_ + "\\*").c_str(), &found);
+    if (search != INVALID_HANDLE_VALUE) {
+      do {
+        const std::string entry = path_ + "\\" + found.cFileName;
+        SetFileAttributesA(entry.c_str(), FILE_ATTRIBUTE_NORMAL);
+        DeleteFileA(entry.c_str());
+      } while (FindNextFileA(search, &found));
+      FindClose(search);
+    }
+    RemoveDirectoryA(path_.c_str());
+  }
+  TemporaryFolder(const TemporaryFolder&) = delete;
+  TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+
+  std::string operator/(const char* name) const { return path_ + "\\" + name; }
+  const std::string& Path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+TEST(Win32Details, AFailedSaveShowsTheSystemsReasonAndLeavesTheOldFile) {
+  struct Case {
+    const char* target;
+    bool heldOpen;  // an old file stands there, open in another program that shares nothing
+    DWORD reason;
+  };
+  static constexpr Case kCases[] = {
+      {"open.csv", true, ERROR_ACCESS_DENIED},
+      {"gone\\c.csv", false, ERROR_PATH_NOT_FOUND},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.target);
+    TemporaryFolder folder;
+    const std::string target = folder / c.target;
+    HANDLE held = INVALID_HANDLE_VALUE;
+    if (c.heldOpen) {
+      WriteFileBytes(target, "old");
+      held = CreateFileA(target.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+      ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    }
+    RunSession([&](CountingBackend& backend, Win32Driver& driver) {
+      OpenDetailsOf2500(driver);
+      backend.saveDialogAnswer = target;
+      driver.ClickDetails(Details::kSave);
+      ASSERT_EQ(backend.messageBoxes.size(), 1u);
+      EXPECT_EQ(backend.messageBoxes[0], SaveFailure(c.reason));
+    });
+    if (held != INVALID_HANDLE_VALUE) CloseHandle(held);
+    EXPECT_EQ(FileBytes(target), c.heldOpen ? "old" : "(none)");
+    EXPECT_EQ(GetFileAttributesA((target + ".part").c_str()), INVALID_FILE_ATTRIBUTES);
+  }
+}
+
+struct DialogSeen {
+  bool found = false;
+  std::string proposed;
+  std::string folder;
+  HWND owner = nullptr;
+};
+DialogSeen dialogSeen;
+
+BOOL CALLBACK FindDialog(HWND window, LPARAM found) {
+  if (ClassOf(window) != "#32770" || !IsWindowVisible(window)) return TRUE;
+  *reinterpret_cast<HWND*>(found) = window;
+  return FALSE;
+}
+
+// Runs inside the dialog's own loop: reads what the dialog proposes, then cancels it.
+void CALLBACK ReadAndCancelDialog(HWND, UINT, UINT_PTR timer, DWORD) {
+  HWND dialog = nullptr;
+  EnumThreadWindows(GetCurrentThreadId(), FindDialog, reinterpret_cast<LPARAM>(&dialog));
+  if (dialog == nullptr) return;
+  KillTimer(nullptr, timer);
+  char text[MAX_PATH] = {};
+  SendMessageA(dialog, CDM_GETSPEC, sizeof text, reinterpret_cast<LPARAM>(text));
+  dialogSeen.proposed = text;
+  SendMessageA(dialog, CDM_GETFOLDERPATH, sizeof text, reinterpret_cast<LPARAM>(text));
+  dialogSeen.folder = text;
+  dialogSeen.owner = GetWindow(dialog, GW_OWNER);
+  dialogSeen.found = true;
+  PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
+}
+
+std::string CurrentFolder() {
+  char folder[MAX_PATH] = {};
+  GetCurrentDirectoryA(sizeof folder, folder);
+  return folder;
+}
+
+TEST(Win32Details, TheSaveDialogProposesTheFileInTheProgramsFolder) {
+  RunSession([](CountingBackend& backend, Win32Driver& driver) {
+    OpenDetailsOf2500(driver);
+    const std::string before = CurrentFolder();
+    dialogSeen = {};
+    const UINT_PTR timer = SetTimer(nullptr, 0, 100, ReadAndCancelDialog);
+    driver.ClickDetails(Details::kSave);
+    KillTimer(nullptr, timer);
+    ASSERT_TRUE(dialogSeen.found) << "no save dialog";
+    EXPECT_EQ(dialogSeen.proposed, "\xB7\xD6\xC6\xDA\xC3\xF7\xCF\xB8.csv");  // 分期明细.csv
+    EXPECT_EQ(dialogSeen.folder, before);
+    EXPECT_EQ(dialogSeen.owner, DetailsOf(backend));
+    EXPECT_EQ(CurrentFolder(), before) << "the dialog changed the current directory";
+    EXPECT_TRUE(backend.messageBoxes.empty()) << "cancelled: nothing to report";
+  });
+}
+
+}  // namespace
+}  // namespace win32_tests
