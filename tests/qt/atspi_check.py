@@ -97,7 +97,13 @@ class Window:
     def __init__(self, window):
         self.window = window
         objects = children(window)
-        self.boxes = [o for o in objects if o.get_role() == Atspi.Role.RADIO_BUTTON]
+        # Qt's bridge puts a grouping on the bus as a panel.
+        groups = [o for o in objects if o.get_role() == Atspi.Role.PANEL]
+        expect(len(groups) == 1, f"one panel in the window, not {len(groups)}")
+        self.group = groups[0]
+        self.boxes = children(self.group)
+        loose = [o.get_name() for o in objects if o.get_role() == Atspi.Role.RADIO_BUTTON]
+        expect(not loose, f"radio buttons outside the group: {loose}")
         self.edits = [o for o in objects if o.get_role() == Atspi.Role.TEXT]
         labels = [o for o in objects if o.get_role() == Atspi.Role.LABEL]
         prompts = [label for label in labels if label.get_name() == PROMPT]
@@ -123,7 +129,13 @@ def check_layout(window):
     role = window.window.get_role_name()
     expect(window.window.get_role() == Atspi.Role.FRAME, f"the window's role is {role}, not frame")
     names = [box.get_name() for box in window.boxes]
-    expect(tuple(names) == TERMS, f"radio buttons {names}, expected {list(TERMS)}")
+    expect(tuple(names) == TERMS, f"the group holds {names}, expected {list(TERMS)}")
+    for index, box in enumerate(window.boxes):
+        role = box.get_role_name()
+        expect(box.get_role() == Atspi.Role.RADIO_BUTTON, f"{box.get_name()} is a {role}")
+        expect(box.get_parent() == window.group, f"{box.get_name()}'s parent is not the group")
+        expect(box.get_index_in_parent() == index, f"{box.get_name()} not at {index} in the group")
+    expect(window.group.get_parent() == window.window, "the group's parent is not the window")
     expect(window.checked() == ["24期"], f"checked at start: {window.checked()}")
     edits = [edit.get_name() for edit in window.edits]
     expect(edits == [AMOUNT_NAME, REPAID_NAME], f"edit boxes named {edits}")
@@ -179,6 +191,9 @@ def check_actions(window):
         box = window.box("12期")
         do(box, index, name)
         expect_checked(window, "24期", f"{name} on 12期")
+        if name.lower() == "setfocus":
+            poll(f"{name} left 12期 without the focus",
+                 lambda: has_state(box, Atspi.StateType.FOCUSED))
     return [name for _, name in clicks], [name for _, name in others]
 
 
@@ -192,7 +207,8 @@ def main():
     type_amount(window)
     expect_checked(window, "24期", "the 24-term summary at start")
     clicks, others = check_actions(window)
-    print(f"checked: the {frame.get_role_name()} {CAPTION}, radio buttons {list(TERMS)}, "
+    print(f"checked: the {frame.get_role_name()} {CAPTION}, radio buttons {list(TERMS)} in a "
+          f"{window.group.get_role_name()}, "
           f"click actions {clicks}, other actions {others}; amount typed with xdotool")
 
 

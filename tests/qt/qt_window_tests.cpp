@@ -314,6 +314,36 @@ TEST_F(QtWindow, ScreenReadersMeetAWindowNamedByItsCaptionAndBoxesNamedByTheirFi
   EXPECT_EQ(labelled.first().first->object(), ControlWidget(Control::编辑框1));
 }
 
+// To a screen reader the term boxes are one group: a grouping object between the window and
+// them, standing in the window's children where the first box was, every other control in place.
+TEST_F(QtWindow, ScreenReadersMeetTheTermBoxesAsOneGroup) {
+  QAccessibleInterface* window = QAccessible::queryAccessibleInterface(MainWindowWidget());
+  QAccessibleInterface* group = AccessibleOf(Control::单选框1)->parent();
+  ASSERT_NE(group, nullptr);
+  EXPECT_EQ(group->role(), QAccessible::Grouping);
+  EXPECT_EQ(group->parent(), window);
+  ASSERT_EQ(group->childCount(), 3);
+  QRect area;
+  for (int i = 0; i < 3; ++i) {
+    QAccessibleInterface* box = AccessibleOf(kTermBoxes[i]);
+    EXPECT_EQ(group->child(i), box) << i;
+    EXPECT_EQ(group->indexOfChild(box), i);
+    EXPECT_EQ(box->parent(), group) << i;
+    area |= box->rect();
+  }
+  EXPECT_EQ(group->rect(), area);
+  // Ten controls, three of them in the group.
+  ASSERT_EQ(window->childCount(), 8);
+  for (int i = 0; i < window->childCount(); ++i)
+    EXPECT_EQ(window->indexOfChild(window->child(i)), i);
+  EXPECT_EQ(window->child(1), AccessibleOf(Control::标签1));
+  EXPECT_EQ(window->child(2), group);
+  EXPECT_EQ(window->child(3), AccessibleOf(Control::标签2));
+  const QPoint inBox = ControlWidget(Control::单选框2)->mapToGlobal(QPoint(4, 4));
+  EXPECT_EQ(window->childAt(inBox.x(), inBox.y()), group);
+  EXPECT_EQ(group->childAt(inBox.x(), inBox.y()), AccessibleOf(Control::单选框2));
+}
+
 TEST_F(QtWindow, ShowsTheProgramIconInThreeSizes) {
   const QList<QSize> sizes = MainWindowWidget()->windowIcon().availableSizes();
   for (const int side : {16, 32, 48}) EXPECT_TRUE(sizes.contains(QSize(side, side))) << side;

@@ -4,6 +4,8 @@
 #include <QAccessibleWidget>
 #include <QKeyEvent>
 
+#include "toolkit/qt/window_accessible.h"
+
 namespace toolkit::qt {
 namespace {
 
@@ -17,6 +19,11 @@ class RadioBoxAccessible final : public QAccessibleWidget {
  public:
   explicit RadioBoxAccessible(QRadioButton* box)
       : QAccessibleWidget(box, QAccessible::RadioButton) {}
+
+  QAccessibleInterface* parent() const override {
+    QAccessibleInterface* group = RadioGroupOf(widget()->window());
+    return group != nullptr ? group : QAccessibleWidget::parent();
+  }
 
   QString text(QAccessible::Text kind) const override {
     if (kind == QAccessible::Name && widget()->accessibleName().isEmpty()) return Box()->text();
