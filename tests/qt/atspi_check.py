@@ -114,7 +114,7 @@ class Window:
         return [box.get_name() for box in self.boxes if has_state(box, Atspi.StateType.CHECKED)]
 
     def summary_text(self):
-        """What a screen reader reads of the summary: its text where it offers one, else its name."""
+        """What a screen reader reads of the summary: its text where it has one, else its name."""
         name = self.summary.get_name()
         if "Text" in self.summary.get_interfaces():
             text = self.summary.get_text(0, -1)
@@ -148,7 +148,8 @@ def check_layout(window):
 def type_amount(window):
     """Types the amount with the X keyboard into the amount box, which has the focus at start."""
     amount = window.edits[0]
-    poll("the amount box has no focus at start", lambda: has_state(amount, Atspi.StateType.FOCUSED))
+    poll("the amount box has no focus at start",
+         lambda: has_state(amount, Atspi.StateType.FOCUSED))
     subprocess.run(["xdotool", "type", "--delay", "20", AMOUNT], check=True, timeout=TIMEOUT)
     poll(f"the amount box never read {AMOUNT}", lambda: amount.get_text(0, -1) == AMOUNT)
     poll("the summary never showed the 24-term figures",
