@@ -2,7 +2,8 @@
 // exponent) that ToNumber reads, and the plain integer form that ToInteger reads. Both read
 // through a byte source (text_readers.h; taken by value, so that it lives in registers), take
 // every byte at most once, and stop at the first byte that does not fit: nothing after it is
-// looked at.
+// looked at. They are written as straight code, one loop per run of digits, since a number is
+// read at every keystroke and nearly every byte of it is a digit.
 #pragma once
 
 #include <cstdint>
@@ -27,73 +28,16 @@ struct ScannedDecimal {
 
 namespace decimal_scan {
 
-// One state per position in "  -12.5e-3"; the example shows what has been read on entering it.
-enum State : std::uint8_t {
-  kLeading,         // "  "       white space before the number
-  kSign,            // "  -"      a sign, no digit yet
-  kInteger,         // "  -12"    digits before any point
-  kLonePoint,       // "  -."     a point with no digit before it
-  kFraction,        // "  -12."   a point after digits, or digits after a point
-  kExponentMark,    // "  -12.5e" e, E, d or D; not yet part of the number
-  kExponentSign,    // "  -12.5e-" still not part of the number
-  kExponentDigits,  // "  -12.5e-3" the exponent now counts
-  kStop,
-};
-
-enum CharClass : std::uint8_t { kWhite, kSignChar, kDigit, kPoint, kExponentLetter, kOther };
-
-// clang-format off
-inline constexpr State kTransitions[kStop][6] = {
-  //                    white     sign           digit            point       e E d D        other
-  /* kLeading */        {kLeading, kSign,         kInteger,        kLonePoint, kStop,         kStop},
-  /* kSign */           {kStop,    kStop,         kInteger,        kLonePoint, kStop,         kStop},
-  /* kInteger */        {kStop,    kStop,         kInteger,        kFraction,  kExponentMark, kStop},
-  /* kLonePoint */      {kStop,    kStop,         kFraction,       kStop,      kStop,         kStop},
-  /* kFraction */       {kStop,    kStop,         kFraction,       kStop,      kExponentMark, kStop},
-  /* kExponentMark */   {kStop,    kExponentSign, kExponentDigits, kStop,      kStop,         kStop},
-  /* kExponentSign */   {kStop,    kStop,         kExponentDigits, kStop,      kStop,         kStop},
-  /* kExponentDigits */ {kStop,    kStop,         kExponentDigits, kStop,      kStop,         kStop},
-};
-// clang-format on
-
-constexpr CharClass ClassOfByte(unsigned char c) {
-  switch (c) {
-    case ' ':
-    case '\t':
-    case '\n':
-    case '\v':
-    case '\f':
-    case '\r':
-      return kWhite;
-    case '+':
-    case '-':
-      return kSignChar;
-    case '.':
-      return kPoint;
-    case 'e':
-    case 'E':
-    case 'd':
-    case 'D':
-      return kExponentLetter;
-    default:
-      return c >= '0' && c <= '9' ? kDigit : kOther;
-  }
+inline bool IsWhite(unsigned char c) {
+  return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
-struct CharClassTable {
-  CharClass of[256];
-};
-
-constexpr CharClassTable MakeCharClassTable() {
-  CharClassTable table{};
-  for (int c = 0; c < 256; ++c) table.of[c] = ClassOfByte(static_cast<unsigned char>(c));
-  return table;
+inline bool IsDigit(unsigned char c) {
+  return static_cast<unsigned char>(c - '0') < 10;
 }
 
-inline constexpr CharClassTable kCharClasses = MakeCharClassTable();
-
-inline CharClass ClassOf(unsigned char c) {
-  return kCharClasses.of[c];
+inline bool IsExponentLetter(unsigned char c) {
+  return c == 'e' || c == 'E' || c == 'd' || c == 'D';
 }
 
 // An exponent this large already puts every kept digit string far outside the double range;
@@ -109,20 +53,51 @@ struct Mantissa {
   bool droppedNonzero = false;
 };
 
-inline void AddMantissaDigit(Mantissa& mantissa, char* laterDigits, char digit, bool inFraction) {
-  if (mantissa.count == 0 && digit == '0') {
-    if (inFraction) --mantissa.exponent;  // a leading zero only places the point
-  } else if (mantissa.count < kLeadingDigits) {
-    mantissa.leadingValue = mantissa.leadingValue * 10 + static_cast<unsigned>(digit - '0');
-    ++mantissa.count;
-    if (inFraction) --mantissa.exponent;
-  } else if (mantissa.count < kKeptDigits) {
+// A digit past the leading ones: stored while there is room, else only whether it was nonzero.
+inline void AddLaterDigit(Mantissa& mantissa, char* laterDigits, char digit, bool inFraction) {
+  if (mantissa.count < kKeptDigits) {
     laterDigits[mantissa.count++ - kLeadingDigits] = digit;
     if (inFraction) --mantissa.exponent;
   } else {
     if (!inFraction) ++mantissa.exponent;
     mantissa.droppedNonzero = mantissa.droppedNonzero || digit != '0';
   }
+}
+
+// A run of digits before or after the point, from its first byte c; returns the byte after it.
+// Leading zeros only place the point; the first kLeadingDigits digits go into one integer in a
+// tight loop, which is where nearly every number ends.
+template <class Reader>
+unsigned char ReadDigits(Reader& reader, unsigned char c, Mantissa& mantissa, char* laterDigits,
+                         bool inFraction) {
+  if (mantissa.count == 0) {
+    for (; c == '0'; c = reader.Next()) {
+      if (inFraction) --mantissa.exponent;
+    }
+  }
+  for (; mantissa.count < kLeadingDigits && IsDigit(c); c = reader.Next()) {
+    mantissa.leadingValue = mantissa.leadingValue * 10 + static_cast<unsigned>(c - '0');
+    ++mantissa.count;
+    if (inFraction) --mantissa.exponent;
+  }
+  for (; IsDigit(c); c = reader.Next()) {
+    AddLaterDigit(mantissa, laterDigits, static_cast<char>(c), inFraction);
+  }
+  return c;
+}
+
+// The exponent after its letter: an optional sign and digits. A letter or sign without a digit
+// after it leaves the exponent as it was, and nothing after it is part of the number anyway.
+template <class Reader>
+void ReadExponent(Reader& reader, Mantissa& mantissa) {
+  unsigned char c = reader.Next();
+  const bool negative = c == '-';
+  if (c == '+' || c == '-') c = reader.Next();
+  std::int64_t exponent = 0;
+  for (; IsDigit(c); c = reader.Next()) {
+    if (exponent < kExponentCap) exponent = exponent * 10 + (c - '0');
+  }
+  mantissa.exponent += negative ? -exponent : exponent;
 }
 
 // Moves the totals into the number; a dropped nonzero digit leaves its trace as a last digit 1.
@@ -138,39 +113,28 @@ inline void FinishMantissa(ScannedDecimal& number, Mantissa mantissa) {
 
 }  // namespace decimal_scan
 
+// White space, an optional sign, digits with an optional point among or before them, and an
+// exponent only after a digit: "  -12.5e-3", "-.5", "5.". A sign or point without any digit is
+// the number 0.
 template <class Reader>
 ScannedDecimal ScanDecimal(Reader reader) {
   using namespace decimal_scan;
   ScannedDecimal number;
   Mantissa mantissa;
-  bool exponentNegative = false;
-  std::int64_t explicitExponent = 0;
-  State state = kLeading;
   unsigned char c = reader.Next();
-  for (;;) {
-    const CharClass charClass = ClassOf(c);
-    const State next = kTransitions[state][charClass];
-    if (next == kStop) break;
-    state = next;
-    if (charClass != kDigit) {
-      if (charClass == kSignChar) (state == kSign ? number.negative : exponentNegative) = c == '-';
-      c = reader.Next();
-    } else if (state == kExponentDigits) {
-      do {
-        if (explicitExponent < kExponentCap) explicitExponent = explicitExponent * 10 + (c - '0');
-        c = reader.Next();
-      } while (ClassOf(c) == kDigit);
-    } else {
-      // A run of digits stays in its state: take it whole.
-      const bool inFraction = state == kFraction;
-      number.hasDigits = true;
-      do {
-        AddMantissaDigit(mantissa, number.laterDigits, static_cast<char>(c), inFraction);
-        c = reader.Next();
-      } while (ClassOf(c) == kDigit);
-    }
+  while (IsWhite(c)) c = reader.Next();
+  if (c == '+' || c == '-') {
+    number.negative = c == '-';
+    c = reader.Next();
   }
-  mantissa.exponent += exponentNegative ? -explicitExponent : explicitExponent;
+  number.hasDigits = IsDigit(c);
+  c = ReadDigits(reader, c, mantissa, number.laterDigits, false);
+  if (c == '.') {
+    c = reader.Next();
+    number.hasDigits = number.hasDigits || IsDigit(c);
+    c = ReadDigits(reader, c, mantissa, number.laterDigits, true);
+  }
+  if (number.hasDigits && IsExponentLetter(c)) ReadExponent(reader, mantissa);
   FinishMantissa(number, mantissa);
   return number;
 }
@@ -180,10 +144,10 @@ template <class Reader>
 std::int32_t ScanInteger(Reader reader) {
   using namespace decimal_scan;
   unsigned char c = reader.Next();
-  while (ClassOf(c) == kWhite) c = reader.Next();
+  while (IsWhite(c)) c = reader.Next();
   const bool negative = c == '-';
-  if (ClassOf(c) == kSignChar) c = reader.Next();
+  if (c == '+' || c == '-') c = reader.Next();
   std::uint32_t total = 0;
-  for (; c >= '0' && c <= '9'; c = reader.Next()) total = total * 10u + (c - '0');
+  for (; IsDigit(c); c = reader.Next()) total = total * 10u + (c - '0');
   return static_cast<std::int32_t>(negative ? 0u - total : total);
 }

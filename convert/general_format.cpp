@@ -10,52 +10,6 @@
 
 namespace {
 
-// Reads to_chars' scientific text "d.ddde±xx" (the point absent for one digit).
-DecimalDigits ReadScientific(const char* text, const char* end) {
-  DecimalDigits result{};
-  const char* c = text;
-  for (; *c != 'e'; ++c) {
-    if (*c != '.') result.digits[result.count++] = *c;
-  }
-  const bool negative = c[1] == '-';
-  int exponent = 0;
-  for (c += 2; c != end; ++c) exponent = exponent * 10 + (*c - '0');
-  result.exponent = negative ? -exponent : exponent;
-  return result;
-}
-
-// The magnitude's digits rounded to P. For a normal value with P <= 15, the shortest digits that
-// read back as the value suffice when there are at most P of them: they lie within half a unit
-// in the last place (2^-53 of the value), so the exact 17-digit rounding differs from them by
-// less than 1.2 units of the 16th digit, which the rounding to P digits removes again. This is
-// the common case of figures such as 8.33 or 107.8. Otherwise the exact 17 digits are rounded to
-// P on the digit string, 5 or more rounding up.
-DecimalDigits RoundedDigits(double magnitude, int p) {
-  char text[40];
-  const char* end = text;
-  if (p <= 15 && magnitude >= std::numeric_limits<double>::min()) {
-    end = std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific).ptr;
-    const DecimalDigits shortest = ReadScientific(text, end);
-    if (shortest.count <= p) return shortest;
-  }
-  end = std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific,
-                      kMaxSignificantDigits - 1)
-            .ptr;
-  DecimalDigits digits = ReadScientific(text, end);
-  const bool roundUp = digits.digits[p] >= '5';
-  digits.count = p;
-  if (!roundUp) return digits;
-  int at = p - 1;
-  while (at >= 0 && digits.digits[at] == '9') digits.digits[at--] = '0';
-  if (at >= 0) {
-    ++digits.digits[at];
-  } else {
-    digits.digits[0] = '1';  // 9.99 became 10.0: the zeros stay, the exponent rises
-    ++digits.exponent;
-  }
-  return digits;
-}
-
 int CountWithoutTrailingZeros(const DecimalDigits& digits, int count) {
   while (count > 1 && digits.digits[count - 1] == '0') --count;
   return count;
@@ -86,12 +40,12 @@ char* WriteFixedForm(const DecimalDigits& digits, char* out) {
   }
   // The point goes after the first exponent + 1 of the P digits; the zeros in front of it stay.
   const int integerDigits = digits.exponent + 1;
-  const int shown = std::max(count, integerDigits);
-  for (int i = 0; i < shown; ++i) {
-    if (i == integerDigits) *out++ = '.';
-    *out++ = i < digits.count ? digits.digits[i] : '0';
-  }
-  return out;
+  const int held = std::min(digits.count, integerDigits);
+  out = std::copy(digits.digits, digits.digits + held, out);
+  out = std::fill_n(out, integerDigits - held, '0');
+  if (count <= integerDigits) return out;
+  *out++ = '.';
+  return std::copy(digits.digits + integerDigits, digits.digits + count, out);
 }
 
 // The texts of infinities and NaNs, told apart by their bits.

@@ -8,20 +8,12 @@
 
 #include <cstdint>
 
-inline constexpr int kMaxSignificantDigits = 17;
+#include "convert/decimal_digits.h"
 
 // Writes the general form of value with significantDigits (1 to 17) and a terminating zero into
 // out, which holds at least kGeneralTextCapacity bytes; returns the length written.
 inline constexpr int kGeneralTextCapacity = 32;
 int FormatGeneral(double value, int significantDigits, char* out);
-
-// The decimal digits of a magnitude: digits[0] is the first significant digit (not 0), and the
-// magnitude is digits[0].digits[1..count) × 10^exponent; digits past count count as zeros.
-struct DecimalDigits {
-  char digits[kMaxSignificantDigits + 1];
-  int count;
-  int exponent;
-};
 
 // Writes "-" when negative, then the layout for P significant digits; returns the end (no
 // terminating zero is written).

@@ -2,6 +2,8 @@
 // double (exact up to 10^27, where 5^27 still fits a 64-bit significand).
 #pragma once
 
+#include <cstdint>
+
 // 10^0 to 10^308, every power of ten with a finite double.
 inline constexpr double kPowersOfTen[] = {
     1e0,   1e1,   1e2,   1e3,   1e4,   1e5,   1e6,   1e7,   1e8,   1e9,   1e10,  1e11,  1e12,
@@ -38,3 +40,31 @@ inline constexpr long double kWidePowersOfTen[] = {
     1e24L, 1e25L, 1e26L, 1e27L, 1e28L, 1e29L, 1e30L, 1e31L, 1e32L, 1e33L, 1e34L, 1e35L,
     1e36L, 1e37L, 1e38L, 1e39L, 1e40L, 1e41L, 1e42L, 1e43L, 1e44L,
 };
+
+// 10^0 to 10^19, every power of ten below 2^64.
+inline constexpr std::uint64_t kIntegerPowersOfTen[] = {1u,
+                                                        10u,
+                                                        100u,
+                                                        1000u,
+                                                        10000u,
+                                                        100000u,
+                                                        1000000u,
+                                                        10000000u,
+                                                        100000000u,
+                                                        1000000000u,
+                                                        10000000000u,
+                                                        100000000000u,
+                                                        1000000000000u,
+                                                        10000000000000u,
+                                                        100000000000000u,
+                                                        1000000000000000u,
+                                                        10000000000000000u,
+                                                        100000000000000000u,
+                                                        1000000000000000000u,
+                                                        10000000000000000000u};
+inline constexpr int kLargestIntegerPowerOfTen = 19;
+
+// floor(log10(2^e)) for |e| up to 1650: 78913 / 2^18 is log10 2 as closely as that range needs.
+constexpr int FloorLog10OfPowerOfTwo(int e) {
+  return (e * 78913) >> 18;
+}

@@ -20,6 +20,40 @@ long double Log10Of2() {
   return log10Of2;
 }
 
+// The quotient of m × 2^e × 10^j, truncated, and whether its fraction reaches a half. The callers
+// keep it within 64 bits (see ExactSixDigits).
+std::uint64_t ScaledQuotient(std::uint64_t m, int e, int j, bool& roundUp) {
+  if (j >= 0) {  // then the decimal exponent is at most 6 and x below 2^20: e < 0, -e places
+    const std::uint64_t scaled = m * kIntegerPowersOfTen[j];
+    roundUp = ((scaled >> (-e - 1)) & 1) != 0;
+    return scaled >> -e;
+  }
+  const std::uint64_t numerator = e >= 0 ? m << e : m;
+  const std::uint64_t denominator = kIntegerPowersOfTen[-j] << (e >= 0 ? 0 : -e);
+  const std::uint64_t remainder = numerator % denominator;
+  roundUp = remainder >= denominator - remainder;
+  return numerator / denominator;
+}
+
+// i and k by integer arithmetic: x = m × 2^e, k is the decimal exponent of x, and i is
+// x × 10^(5-k) rounded half up. For a normal value that is what the steps below give, since they
+// hold x exactly enough; in 64 bits it fits for magnitudes from 10^-7 to 2^64 (j at most 12, e at
+// most 40). Elsewhere, and for zero, subnormal values, infinities and NaNs, gives false.
+bool ExactSixDigits(float x, std::uint64_t& i, int& k) {
+  const std::uint32_t bits = std::bit_cast<std::uint32_t>(x) & 0x7FFFFFFFu;
+  const auto field = static_cast<int>(bits >> 23);
+  if (field == 0 || field == 255) return false;
+  const std::uint64_t m = (bits & 0x7FFFFFu) | 0x800000u;
+  const int e = field - 150;
+  k = FloorLog10OfPowerOfTwo(e + 23);  // the decimal exponent, or one below it
+  if (5 - k > 12 || e > 40) return false;
+  bool roundUp = false;
+  std::uint64_t quotient = ScaledQuotient(m, e, 5 - k, roundUp);
+  if (quotient >= kIntegerPowersOfTen[6]) quotient = ScaledQuotient(m, e, 5 - ++k, roundUp);
+  i = quotient + (roundUp ? 1 : 0);
+  return true;
+}
+
 }  // namespace
 
 // Every step up to the rounding of m runs in long double, whose 64-bit significand holds |x|
@@ -65,7 +99,15 @@ double RoundToSixDigits(float x) {
 }
 
 int FormatSixDigits(float x, char* out) {
-  const auto [i, k, s] = RoundSignificandToSixDigits(x);
+  std::uint64_t i = 0;
+  int k = 0;
+  bool negative = x < 0;
+  if (!ExactSixDigits(x, i, k)) {
+    const auto [significand, scale, factor] = RoundSignificandToSixDigits(x);
+    i = static_cast<std::uint64_t>(significand);  // 0 to 10^6 for a finite x
+    k = scale;
+    negative = factor < 0;
+  }
   if (i == 0) return FormatGeneral(0, 6, out);
   // i has at most six digits, or is 10^6, whose first six digits say the same.
   char text[8];
@@ -75,7 +117,7 @@ int FormatSixDigits(float x, char* out) {
   std::copy(text, text + digits.count, digits.digits);
   digits.exponent = static_cast<int>(end - text) - 1 + k - 5;
   char* const start = out;
-  out = WriteGeneralDigits(digits, 6, s < 0, out);
+  out = WriteGeneralDigits(digits, 6, negative, out);
   *out = 0;
   return static_cast<int>(out - start);
 }

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <optional>
 #include <random>
 #include <sstream>
@@ -18,6 +19,7 @@
 
 #include "convert/decimal_rounding.h"
 #include "convert/fixed_format.h"
+#include "convert/general_format.h"
 #include "convert/number_to_text.h"
 #include "tests/convert/printed_reference.h"
 #include "tests/convert/text_result.h"
@@ -45,6 +47,20 @@ class ValueSource {
         return ExactTie(p);
       default:
         return Money();
+    }
+  }
+
+  // For P from 1 to 17: besides the values above, magnitudes of exactly 18 significant digits
+  // (n / 2^t with n odd, n × 5^t of 18 digits: ties at 17 digits), and magnitudes a few steps
+  // from where the digits' integer arithmetic gives way to the standard library's.
+  double NextAtAnyPrecision(int p) {
+    switch (random_() % 3) {
+      case 0:
+        return NextDouble(p);
+      case 1:
+        return EighteenDigits();
+      default:
+        return NearEdge();
     }
   }
 
@@ -95,6 +111,25 @@ class ValueSource {
     return std::ldexp(tie, static_cast<int>(random_() % 9) - 4);
   }
 
+  double EighteenDigits() {
+    const int t = 3 + static_cast<int>(random_() % 23);
+    const double fiveToT = std::pow(5.0, t);
+    const auto low = static_cast<std::uint64_t>(std::ceil(1e17 / fiveToT));
+    const auto high = static_cast<std::uint64_t>(std::floor(1e18 / fiveToT)) - 1;
+    const std::uint64_t n = (low + random_() % (high - low + 1)) | 1;
+    return std::ldexp(static_cast<double>(n), -t);
+  }
+
+  double NearEdge() {
+    const double edges[] = {1e-3, 0x1p-10, 0x1p-9, 1,    1e16, 1e17, 0x1p53,
+                            1e19, 0x1p63,  0x1p64, 1e20, 1e-4, 1e-7, 0x1p23};
+    double value = edges[random_() % std::size(edges)];
+    const int steps = static_cast<int>(random_() % 9) - 4;
+    for (int i = 0; i < std::abs(steps); ++i)
+      value = std::nextafter(value, steps < 0 ? 0.0 : 1e300);
+    return value;
+  }
+
   double Money() {
     const std::int64_t cents = static_cast<std::int64_t>(random_() % 100000000000);
     const double value = static_cast<double>(cents) / (random_() % 2 ? 100 : 1000);
@@ -142,6 +177,17 @@ TEST(DifferentialTest, DoublesAgainstPrintedDigits) {
   const auto mismatches = CheckInParallel([](ValueSource& source, int) {
     const double value = source.NextDouble(13);
     return Mismatch(value, Take(DoubleToText(value)), ReferenceGeneral(value, 13));
+  });
+  for (const auto& mismatch : mismatches) ADD_FAILURE() << mismatch;
+}
+
+TEST(DifferentialTest, GeneralFormAtEveryPrecision) {
+  const auto mismatches = CheckInParallel([](ValueSource& source, int n) {
+    const int p = 1 + n % 17;
+    const double value = source.NextAtAnyPrecision(p);
+    char text[kGeneralTextCapacity];
+    FormatGeneral(value, p, text);
+    return Mismatch(value, std::optional<std::string>(text), ReferenceGeneral(value, p));
   });
   for (const auto& mismatch : mismatches) ADD_FAILURE() << mismatch;
 }

@@ -2,9 +2,11 @@
 // reference, on every core, and that the text equals FormatGeneral of RoundToSixDigits at six
 // digits (the path the text is written by takes the rounded significand directly). Prints the
 // first mismatches, their count and the time taken; exits non-zero on any mismatch.
+// Usage: every_float_check [THREADS]   (default: one per core)
 #include <algorithm>
 #include <atomic>
 #include <bit>
+#include <charconv>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -64,10 +66,16 @@ void CheckChunks() {
   }
 }
 
+unsigned WorkerCount(int argc, char** argv) {
+  unsigned count = std::thread::hardware_concurrency();
+  if (argc > 1) std::from_chars(argv[1], argv[1] + std::strlen(argv[1]), count);
+  return std::max(1u, count);
+}
+
 }  // namespace
 
-int main() {
-  const unsigned workers = std::max(1u, std::thread::hardware_concurrency());
+int main(int argc, char** argv) {
+  const unsigned workers = WorkerCount(argc, argv);
   const auto start = std::chrono::steady_clock::now();
   std::vector<std::thread> threads;
   for (unsigned w = 0; w < workers; ++w) threads.emplace_back(CheckChunks);
