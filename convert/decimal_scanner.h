@@ -65,8 +65,9 @@ inline void AddLaterDigit(Mantissa& mantissa, char* laterDigits, char digit, boo
 }
 
 // A run of digits before or after the point, from its first byte c; returns the byte after it.
-// Leading zeros only place the point; the first kLeadingDigits digits go into one integer in a
-// tight loop, which is where nearly every number ends.
+// Leading zeros only place the point; the first kLeadingDigits digits go into one integer, those
+// in plain ASCII straight from the text (the reader's TakeDigits), which is where nearly every
+// number ends.
 template <class Reader>
 unsigned char ReadDigits(Reader& reader, unsigned char c, Mantissa& mantissa, char* laterDigits,
                          bool inFraction) {
@@ -77,8 +78,10 @@ unsigned char ReadDigits(Reader& reader, unsigned char c, Mantissa& mantissa, ch
   }
   for (; mantissa.count < kLeadingDigits && IsDigit(c); c = reader.Next()) {
     mantissa.leadingValue = mantissa.leadingValue * 10 + static_cast<unsigned>(c - '0');
-    ++mantissa.count;
-    if (inFraction) --mantissa.exponent;
+    const int taken =
+        1 + reader.TakeDigits(mantissa.leadingValue, kLeadingDigits - 1 - mantissa.count);
+    mantissa.count += taken;
+    if (inFraction) mantissa.exponent -= taken;
   }
   for (; IsDigit(c); c = reader.Next()) {
     AddLaterDigit(mantissa, laterDigits, static_cast<char>(c), inFraction);

@@ -6,6 +6,20 @@
 
 #include "convert/full_width.h"
 
+// Takes the plain digits at next while fewer than `room` are taken, adding each to value; returns
+// how many it took. The scanners' fast path for a run of digits: it stops at the first other
+// byte, the terminating zero included, and leaves next there.
+inline int TakePlainDigits(const unsigned char*& next, std::uint64_t& value, int room) {
+  int taken = 0;
+  for (; taken < room; ++taken) {
+    const unsigned digit = next[taken] - unsigned{'0'};
+    if (digit > 9) break;
+    value = value * 10 + digit;
+  }
+  next += taken;
+  return taken;
+}
+
 // The text's bytes as they are.
 struct RawReader {
   const unsigned char* next;
@@ -14,6 +28,8 @@ struct RawReader {
       : next(reinterpret_cast<const unsigned char*>(text != nullptr ? text : "")) {}
 
   unsigned char Next() { return *next == 0 ? 0 : *next++; }
+
+  int TakeDigits(std::uint64_t& value, int room) { return TakePlainDigits(next, value, room); }
 };
 
 // The text's bytes as full-width normalisation leaves them, made on the fly so that parsing a text
@@ -47,5 +63,11 @@ struct FullWidthReader {
     }
     secondPending = true;
     return *next++;
+  }
+
+  // Plain digits are bytes below 0x80, which normalisation leaves as they are; a pending second
+  // byte is never a digit of the number (the first byte before it already ended the number).
+  int TakeDigits(std::uint64_t& value, int room) {
+    return secondPending ? 0 : TakePlainDigits(next, value, room);
   }
 };
