@@ -1,7 +1,9 @@
 // Starts a program on the current X display and prints, on one line, the milliseconds from the
-// process's start to the mapping of its first top-level window, and the process's resident memory
-// (VmRSS, KiB) at that moment; then ends the program. Meant for a private X server on which no
-// other client maps windows.
+// process's start to the mapping of its first top-level window and the process's resident memory
+// (VmRSS, KiB) at that moment, then the same once it has settled: its first paint done, the
+// process has used no processor time for kSettledMs; then ends the program. The mapping comes
+// before the first paint, so only the settled figures hold everything a start costs. Meant for a
+// private X server on which no other client maps windows.
 // Usage: startup_probe PROGRAM [ARGUMENT...]
 #include <poll.h>
 #include <signal.h>
@@ -15,11 +17,14 @@
 #include <cstring>
 #include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 
 namespace {
 
 constexpr int kTimeoutMs = 20000;
+constexpr double kSettledMs = 300;
+constexpr int kPollMs = 5;
 
 double NowMs() {
   timespec now{};
@@ -33,6 +38,35 @@ long ResidentKib(pid_t pid) {
     if (line.rfind("VmRSS:", 0) == 0) return std::strtol(line.c_str() + 6, nullptr, 10);
   }
   return -1;
+}
+
+// The process's user and system time so far, in clock ticks.
+long long ProcessorTicks(pid_t pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string line;
+  std::getline(stat, line);
+  // The fields after the command name, which is in parentheses and may hold spaces.
+  std::istringstream fields(line.substr(line.rfind(')') + 2));
+  std::string field;
+  long long ticks = 0;
+  for (int i = 3; i <= 15 && fields >> field; ++i) {
+    if (i >= 14) ticks += std::strtoll(field.c_str(), nullptr, 10);  // utime, stime
+  }
+  return ticks;
+}
+
+// Waits until the process has used no processor time for kSettledMs; returns when it last did.
+double WaitUntilSettled(pid_t pid, double deadline) {
+  long long ticks = ProcessorTicks(pid);
+  double lastActive = NowMs();
+  while (NowMs() - lastActive < kSettledMs && NowMs() < deadline) {
+    poll(nullptr, 0, kPollMs);
+    if (const long long now = ProcessorTicks(pid); now != ticks) {
+      ticks = now;
+      lastActive = NowMs();
+    }
+  }
+  return lastActive;
 }
 
 // Asks the server to tell us whenever a child of the root window is mapped, and waits until it
@@ -84,6 +118,8 @@ int main(int argc, char** argv) {
   const bool mapped = WaitForTopLevelMap(connection, root, start + kTimeoutMs);
   const double elapsed = NowMs() - start;
   const long rss = ResidentKib(pid);
+  const double settled = WaitUntilSettled(pid, start + kTimeoutMs) - start;
+  const long settledRss = ResidentKib(pid);
   kill(pid, SIGTERM);
   waitpid(pid, nullptr, 0);
   xcb_disconnect(connection);
@@ -91,6 +127,6 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s mapped no window\n", argv[1]);
     return 1;
   }
-  std::printf("%.2f %ld\n", elapsed, rss);
+  std::printf("%.2f %ld %.2f %ld\n", elapsed, rss, settled, settledRss);
   return 0;
 }

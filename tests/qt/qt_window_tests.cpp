@@ -7,6 +7,8 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
+#include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -345,8 +347,23 @@ TEST_F(QtWindow, ScreenReadersMeetTheTermBoxesAsOneGroup) {
 }
 
 TEST_F(QtWindow, ShowsTheProgramIconInThreeSizes) {
-  const QList<QSize> sizes = MainWindowWidget()->windowIcon().availableSizes();
+  const QIcon icon = MainWindowWidget()->windowIcon();
+  const QList<QSize> sizes = icon.availableSizes();
   for (const int side : {16, 32, 48}) EXPECT_TRUE(sizes.contains(QSize(side, side))) << side;
+}
+
+// The raw pixels compiled in are those of the committed PNG images, which make-icons renders.
+TEST_F(QtWindow, ProgramIconIsTheCommittedImages) {
+  const QIcon icon = MainWindowWidget()->windowIcon();
+  for (const int side : {16, 32, 48}) {
+    const QImage shown = icon.pixmap(QSize(side, side), 1.0).toImage();
+    const QImage committed(QStringLiteral(CALC_ICON_FOLDER "/%1x%1.png").arg(side));
+    ASSERT_FALSE(committed.isNull()) << side;
+    // Compared as a pixmap holds them, premultiplied by their alpha.
+    EXPECT_EQ(shown.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+              committed.convertToFormat(QImage::Format_ARGB32_Premultiplied))
+        << side;
+  }
 }
 
 TEST_F(QtWindow, ArrowKeysInAnEditBoxMoveTheCaret) {

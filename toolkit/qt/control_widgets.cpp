@@ -3,9 +3,11 @@
 #include <qdrawutil.h>
 #include <QApplication>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStringList>
@@ -197,13 +199,22 @@ QFont FontFor(const FontRequest& request) {
   return font;
 }
 
+// The images are compiled in as raw RGBA pixels (resources/icons/*.rgba), so that none has to be
+// decoded: reading a PNG makes Qt look through all its image-format plugins first, which was
+// most of what the window cost at start-up beyond its widgets.
 QIcon ProgramIcon(const char* resourceName) {
   if (resourceName == nullptr) return {};
   const QString folder = QStringLiteral(":/") + QString::fromUtf8(resourceName) + u'/';
   QIcon icon;
-  for (const char* size : {"16x16", "32x32", "48x48"}) {
-    const QString path = folder + QString::fromLatin1(size) + QStringLiteral(".png");
-    if (QFile::exists(path)) icon.addFile(path);
+  for (const int side : {16, 32, 48}) {
+    QFile file(folder + QStringLiteral("%1x%1.rgba").arg(side));
+    if (!file.open(QIODevice::ReadOnly)) continue;
+    const QByteArray pixels = file.readAll();
+    if (pixels.size() != qsizetype{side} * side * 4) continue;
+    const QImage image(reinterpret_cast<const uchar*>(pixels.constData()), side, side, side * 4,
+                       QImage::Format_RGBA8888);
+    // The conversion copies the pixels, which the image only borrows.
+    icon.addPixmap(QPixmap::fromImage(image.convertToFormat(QImage::Format_ARGB32_Premultiplied)));
   }
   return icon;
 }
