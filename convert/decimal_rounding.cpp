@@ -22,10 +22,15 @@ double RoundHalfUp(double t) {
 
 // Scale by 10^n, nudge, round half up and scale back, with the scale factor as a double: 10^|n| has
 // one for |n| up to 308, and the products and quotients are then each rounded to double once.
-double RoundScaled(double a, std::int64_t n) {
+double RoundedUnits(double a, std::int64_t n) {
   const double p = kPowersOfTen[n < 0 ? -n : n];
   const double s = ToDoublePrecision(n > 0 ? a * p : n < 0 ? a / p : a);
-  const double i = RoundHalfUp(ToDoublePrecision(s + kNudge));
+  return RoundHalfUp(ToDoublePrecision(s + kNudge));
+}
+
+double RoundScaled(double a, std::int64_t n) {
+  const double p = kPowersOfTen[n < 0 ? -n : n];
+  const double i = RoundedUnits(a, n);
   return ToDoublePrecision(n > 0 ? i / p : n < 0 ? i * p : i);
 }
 
@@ -65,6 +70,10 @@ double RoundToDecimals(double value, std::int32_t decimals) {
   }
   // A negative value that rounds to zero gives -0.0.
   return negative ? -r : r;
+}
+
+double RoundToDecimalUnits(double value, std::int32_t decimals) {
+  return RoundedUnits(std::fabs(value), decimals);
 }
 
 void RoundDecimal(TaggedValue* result, std::int32_t, const TaggedValue* arguments) {

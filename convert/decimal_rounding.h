@@ -13,3 +13,7 @@
 void RoundDecimal(TaggedValue* result, std::int32_t argumentCount, const TaggedValue* arguments);
 
 double RoundToDecimals(double value, std::int32_t decimals);
+
+// The rounded magnitude of a finite value in units of 10^-decimals, for decimals from 0 to 308:
+// an integer, and RoundToDecimals(value, decimals) is it divided by 10^decimals, with the sign.
+double RoundToDecimalUnits(double value, std::int32_t decimals);

@@ -57,6 +57,19 @@ TEST(FormatNumberTest, FixedDecimalsAndThousandsSeparators) {
       {123, 2, 1, "123.00"},
       {-123456, kLeftOut, 1, "-123,456"},
       {0.5, kLeftOut, 0, "0.5"},
+      // Up to four decimals and thirteen digits the text is written from the rounded units;
+      // these sit at the edges of that: leading zeros, one to four decimals, the last figure that
+      // fits and the first that does not.
+      {0.05, 2, 1, "0.05"},
+      {-0.05, 2, 1, "-0.05"},
+      {0.0001, 4, 1, "0.0001"},
+      {-0.00004, 4, 1, "0.0000"},
+      {1234567.891, 3, 1, "1,234,567.891"},
+      {1234567.891, 1, 0, "1234567.9"},
+      {99999999999.99, 2, 1, "99,999,999,999.99"},
+      {999999999999.9, 1, 1, "999,999,999,999.9"},
+      {999999999999.99, 2, 1, "1,000,000,000,000.00"},
+      {-99999999999.99, 2, 1, "-99,999,999,999.99"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(Formatted(c.value, c.decimals, c.grouping), c.expected)
