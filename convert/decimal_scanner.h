@@ -68,9 +68,11 @@ inline void AddLaterDigit(Mantissa& mantissa, char* laterDigits, char digit, boo
 // Leading zeros only place the point; the first kLeadingDigits digits go into one integer, those
 // in plain ASCII straight from the text (the reader's TakeDigits), which is where nearly every
 // number ends.
+// Always inlined, as is ReadExponent: the reader then stays in registers through the whole scan.
 template <class Reader>
-unsigned char ReadDigits(Reader& reader, unsigned char c, Mantissa& mantissa, char* laterDigits,
-                         bool inFraction) {
+[[gnu::always_inline]] inline unsigned char ReadDigits(Reader& reader, unsigned char c,
+                                                       Mantissa& mantissa, char* laterDigits,
+                                                       bool inFraction) {
   if (mantissa.count == 0) {
     for (; c == '0'; c = reader.Next()) {
       if (inFraction) --mantissa.exponent;
@@ -92,7 +94,7 @@ unsigned char ReadDigits(Reader& reader, unsigned char c, Mantissa& mantissa, ch
 // The exponent after its letter: an optional sign and digits. A letter or sign without a digit
 // after it leaves the exponent as it was, and nothing after it is part of the number anyway.
 template <class Reader>
-void ReadExponent(Reader& reader, Mantissa& mantissa) {
+[[gnu::always_inline]] inline void ReadExponent(Reader& reader, Mantissa& mantissa) {
   unsigned char c = reader.Next();
   const bool negative = c == '-';
   if (c == '+' || c == '-') c = reader.Next();
