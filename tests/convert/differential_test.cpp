@@ -21,6 +21,7 @@
 #include "convert/fixed_format.h"
 #include "convert/general_format.h"
 #include "convert/number_to_text.h"
+#include "convert/text_to_number.h"
 #include "tests/convert/printed_reference.h"
 #include "tests/convert/text_result.h"
 
@@ -62,6 +63,24 @@ class ValueSource {
       default:
         return NearEdge();
     }
+  }
+
+  // A decimal text as ParseDecimal reads it and strtod reads it alike: up to 25 digits with or
+  // without a point, an exponent up to ±40; or a point halfway between two doubles, to 17 to 20
+  // significant digits, where a rounding through a wider format would go astray.
+  std::string NextDecimalText() {
+    if (random_() % 2 == 0) {
+      std::string text = RandomDigits(1 + static_cast<int>(random_() % 25));
+      if (random_() % 2 == 0) text.insert(random_() % (text.size() + 1), ".");
+      if (random_() % 2 == 0) text += "e" + std::to_string(Exponent(40));
+      return text;
+    }
+    const double low =
+        std::ldexp(1.0 + static_cast<double>(random_() % (1u << 30)) / 0x1p30, Exponent(60));
+    const long double halfway = (static_cast<long double>(low) + std::nextafter(low, 1e300)) / 2;
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*Le", 16 + static_cast<int>(random_() % 4), halfway);
+    return text;
   }
 
   float NextFloat() {
@@ -188,6 +207,20 @@ TEST(DifferentialTest, GeneralFormAtEveryPrecision) {
     char text[kGeneralTextCapacity];
     FormatGeneral(value, p, text);
     return Mismatch(value, std::optional<std::string>(text), ReferenceGeneral(value, p));
+  });
+  for (const auto& mismatch : mismatches) ADD_FAILURE() << mismatch;
+}
+
+TEST(DifferentialTest, DecimalTextsAgainstStrtod) {
+  const auto mismatches = CheckInParallel([](ValueSource& source, int) {
+    const std::string text = source.NextDecimalText();
+    const double actual = ParseDecimal(text.c_str());
+    const double expected = std::strtod(text.c_str(), nullptr);
+    if (std::bit_cast<std::uint64_t>(actual) == std::bit_cast<std::uint64_t>(expected))
+      return std::string();
+    std::ostringstream mismatch;
+    mismatch << text << ": " << std::hexfloat << actual << " != " << expected;
+    return mismatch.str();
   });
   for (const auto& mismatch : mismatches) ADD_FAILURE() << mismatch;
 }
