@@ -59,7 +59,14 @@ void SetControlEnabled(ControlRef control, bool enabled) {
   const auto index = static_cast<std::size_t>(control.control);
   if (disabled.size() <= index) disabled.resize(index + 1, false);
   disabled[index] = !enabled;
+  // Some window systems drop the focus of a control they disable and leave the keys with
+  // nowhere to go; it goes on along the keyboard order instead.
+  const bool losesFocus = !enabled && backend.FocusedControl(control.window) == control.control;
   backend.SetEnabled(control.window, control.control, enabled);
+  if (!losesFocus) return;
+  const WindowDescription& window = *detail::LoadedWindow(control.window);
+  const int next = NextEnabledInKeyboardOrder(window, disabled, control.control, false);
+  if (next != kNoControl) backend.FocusControl(control.window, next);
 }
 
 void CopyTextToClipboard(const char* text) {

@@ -34,18 +34,30 @@ std::vector<int> KeyboardOrder(const WindowDescription& window) {
 
 }  // namespace
 
+bool IsDisabled(const std::vector<bool>& disabled, int control) {
+  return control >= 0 && static_cast<std::size_t>(control) < disabled.size() &&
+         disabled[static_cast<std::size_t>(control)];
+}
+
 bool IsKind(const WindowDescription& window, int control, ControlKind kind) {
   return control >= 0 && control < static_cast<int>(window.controls.size()) &&
          window.controls[static_cast<std::size_t>(control)].kind == kind;
 }
 
-int FirstInKeyboardOrder(const WindowDescription& window) {
+int NextEnabledInKeyboardOrder(const WindowDescription& window, const std::vector<bool>& disabled,
+                               int from, bool backwards) {
   const std::vector<int> order = KeyboardOrder(window);
-  return order.empty() ? kNoControl : order.front();
+  int next = from;
+  for (std::size_t step = 0; step < order.size(); ++step) {
+    next = Neighbour(order, next, backwards);
+    if (!IsDisabled(disabled, next)) return next;
+  }
+  return kNoControl;
 }
 
-int NextInKeyboardOrder(const WindowDescription& window, int from, bool backwards) {
-  return Neighbour(KeyboardOrder(window), from, backwards);
+int EnabledFocus(const WindowDescription& window, const std::vector<bool>& disabled, int wanted) {
+  if (wanted != kNoControl && !IsDisabled(disabled, wanted)) return wanted;
+  return NextEnabledInKeyboardOrder(window, disabled, wanted, false);
 }
 
 int NextInRadioGroup(const WindowDescription& window, int from, bool backwards) {

@@ -78,21 +78,8 @@ void FocusIfElsewhere(int window, int control) {
     backend.FocusControl(window, control);
 }
 
-bool IsDisabled(int window, int control) {
-  const std::vector<bool>& disabled =
-      State().windowStates[static_cast<std::size_t>(window)].disabled;
-  return control >= 0 && static_cast<std::size_t>(control) < disabled.size() &&
-         disabled[static_cast<std::size_t>(control)];
-}
-
-// The next control of the keyboard order that is enabled, or kNoControl.
-int NextEnabled(int window, const WindowDescription& description, int from, bool backwards) {
-  int next = from;
-  for (std::size_t step = 0; step < description.controls.size(); ++step) {
-    next = NextInKeyboardOrder(description, next, backwards);
-    if (next == kNoControl || !IsDisabled(window, next)) return next;
-  }
-  return kNoControl;
+const std::vector<bool>& Disabled(int window) {
+  return State().windowStates[static_cast<std::size_t>(window)].disabled;
 }
 
 bool IsArrow(Key key) {
@@ -141,7 +128,7 @@ void ReportContentChanged(int window, int control) {
 void ReportClicked(int window, int control) {
   AtEventEdge([&] {
     const WindowDescription* description = WindowReporting(window, control, kRadio | kButton);
-    if (description == nullptr || IsDisabled(window, control)) return;
+    if (description == nullptr || IsDisabled(Disabled(window), control)) return;
     if (IsKind(*description, control, ControlKind::kButton)) {
       RaiseEvent(window, control, kButtonClicked);
       return;
@@ -171,7 +158,8 @@ bool ReportKey(int window, int control, Key key, Modifiers modifiers) {
     }
     if (modifiers.ctrl || modifiers.alt || (modifiers.shift && key != Key::kTab)) return false;
     if (key == Key::kTab) {
-      const int next = NextEnabled(window, description, control, modifiers.shift);
+      const int next =
+          NextEnabledInKeyboardOrder(description, Disabled(window), control, modifiers.shift);
       if (next == kNoControl) return false;
       FocusIfElsewhere(window, next);
       return true;
@@ -182,6 +170,10 @@ bool ReportKey(int window, int control, Key key, Modifiers modifiers) {
       detail::CloseLoadedWindow(window);
       return true;
     }
+    // A push button takes Enter as it takes the space bar; nothing else reacts to it.
+    if (key == Key::kEnter && IsKind(description, control, ControlKind::kButton) &&
+        !IsDisabled(Disabled(window), control))
+      RaiseEvent(window, control, kButtonClicked);
     return key == Key::kEnter || key == Key::kF1;
   });
 }
@@ -199,8 +191,7 @@ void ReportActivated(int window) {
     const WindowDescription* description = detail::LoadedWindow(window);
     if (State().failed || description == nullptr) return;
     const int remembered = State().windowStates[static_cast<std::size_t>(window)].rememberedFocus;
-    FocusIfElsewhere(window,
-                     remembered != kNoControl ? remembered : FirstInKeyboardOrder(*description));
+    FocusIfElsewhere(window, EnabledFocus(*description, Disabled(window), remembered));
   });
 }
 

@@ -95,7 +95,8 @@ bool Load(int window, Rect place) {
   state.windowStates[static_cast<std::size_t>(window)].loaded = true;
   detail::RaiseEvent(window, kWindowItself, kWindowCreated);
   state.backend->ShowWindow(window);
-  const int first = FirstInKeyboardOrder(description);
+  const int first = EnabledFocus(
+      description, state.windowStates[static_cast<std::size_t>(window)].disabled, kNoControl);
   if (first != kNoControl) state.backend->FocusControl(window, first);
   return true;
 }

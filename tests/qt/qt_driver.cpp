@@ -181,6 +181,15 @@ bool QtDriver::SaveEnabled() {
   return button != nullptr && button->isEnabled();
 }
 
+std::optional<scenarios::Details> QtDriver::DetailsFocused() {
+  const QWidget* focus = QApplication::focusWidget();
+  for (const auto control :
+       {scenarios::Details::kText, scenarios::Details::kCopy, scenarios::Details::kSave}) {
+    if (focus != nullptr && DetailsControlWidget(DetailsIndex(control)) == focus) return control;
+  }
+  return std::nullopt;
+}
+
 std::string QtDriver::Clipboard() {
   return toolkit::qt::ToCp936(QGuiApplication::clipboard()->text());
 }

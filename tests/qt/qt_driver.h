@@ -29,6 +29,7 @@ class QtDriver final : public scenarios::DetailsDriver {
   void ClickDetails(scenarios::Details control) override;
   std::optional<std::string> DetailsText() override;
   bool SaveEnabled() override;
+  std::optional<scenarios::Details> DetailsFocused() override;
   std::string Clipboard() override;
   void AnswerSaveDialog(std::optional<std::filesystem::path> path) override;
   int MessageBoxes() override;

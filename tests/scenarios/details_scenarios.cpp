@@ -147,6 +147,57 @@ constexpr Step kClosingTheMainWindowClosesBoth[] = {
     Press(Key::kEscape), Closed(),    DetailsClosed(),
 };
 
+// Tab and Shift+Tab walk the text, 复制 and 另存为… round, past 另存为… while it is disabled. The
+// focus it held when the window was left cannot go back to it then: the keys would reach nothing.
+constexpr Step kKeyboardOrderSkipsDisabledSave[] = {
+    Type("2500"),
+    OpenByKey(),
+    DetailsFocus(D::kText),
+    Press(Key::kTab),
+    DetailsFocus(D::kCopy),
+    Press(Key::kTab),
+    DetailsFocus(D::kSave),
+    Press(Key::kTab),
+    DetailsFocus(D::kText),
+    PressShift(Key::kTab),
+    DetailsFocus(D::kSave),
+    Click(C::编辑框1),
+    Type("\b\b\b\b"),
+    SaveEnabled(false),
+    OpenByKey(),
+    DetailsFocus(D::kText),
+    Press(Key::kTab),
+    DetailsFocus(D::kCopy),
+    Press(Key::kTab),
+    DetailsFocus(D::kText),
+    PressShift(Key::kTab),
+    DetailsFocus(D::kCopy),
+    Press(Key::kEscape),
+    DetailsClosed(),
+    Focus(C::编辑框1),
+};
+
+// A push button with the focus is pressed by Enter as by the space bar.
+constexpr Step kEnterAndSpacePressTheFocusedButton[] = {
+    Type("300"),
+    ChooseOnBackground(kCopySummary),
+    OpenByKey(),
+    Press(Key::kTab),
+    Press(Key::kEnter),
+    ClipboardIsDetails(),
+    Press(Key::kTab),
+    AnswerSave("a.csv"),
+    Type(" "),
+    FileIsSchedule("a.csv"),
+    AnswerSave("b.csv"),
+    Press(Key::kEnter),
+    FileIsSchedule("b.csv"),
+    FolderEntries(2),
+    DetailsFocus(D::kSave),
+    Press(Key::kEscape),
+    DetailsClosed(),
+};
+
 constexpr Scenario kScenarios[] = {
     {"Ctrl+D opens the details, Esc closes them", kCtrlDOpensEscCloses},
     {"Ctrl+D leaves the amount box alone", kCtrlDLeavesTheBoxAlone},
@@ -157,6 +208,9 @@ constexpr Scenario kScenarios[] = {
     {"a failed save leaves the old file and nothing else", kFailedSaveLeavesTheOldFile},
     {"nothing to save without an amount", kNothingToSave},
     {"closing the main window closes the details", kClosingTheMainWindowClosesBoth},
+    {"the keyboard order of the details skips a disabled save button",
+     kKeyboardOrderSkipsDisabledSave},
+    {"Enter and the space bar press the focused button", kEnterAndSpacePressTheFocusedButton},
 };
 
 }  // namespace

@@ -77,6 +77,14 @@ bool MemoryDriver::SaveEnabled() {
          backend_.State(kDetailsWindow, DetailsIndex(Details::kSave)).enabled;
 }
 
+std::optional<Details> MemoryDriver::DetailsFocused() {
+  const int focused = backend_.FocusedControl(kDetailsWindow);
+  for (const Details control : {Details::kText, Details::kCopy, Details::kSave}) {
+    if (DetailsIndex(control) == focused) return control;
+  }
+  return std::nullopt;
+}
+
 std::string MemoryDriver::Clipboard() {
   return backend_.clipboard;
 }

@@ -24,6 +24,7 @@ class MemoryDriver final : public DetailsDriver {
   void ClickDetails(Details control) override;
   std::optional<std::string> DetailsText() override;
   bool SaveEnabled() override;
+  std::optional<Details> DetailsFocused() override;
   std::string Clipboard() override;
   void AnswerSaveDialog(std::optional<std::filesystem::path> path) override;
   int MessageBoxes() override;

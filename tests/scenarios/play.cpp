@@ -19,6 +19,18 @@ const char* Name(Control control) {
   return ControlName(control);
 }
 
+const char* DetailsName(Details control) {
+  switch (control) {
+    case Details::kText:
+      return "the text";
+    case Details::kCopy:
+      return "复制";
+    case Details::kSave:
+      return "另存为…";
+  }
+  return "?";
+}
+
 // Bytes as C escapes wherever they are not printable ASCII, so a CP936 text reads in a log.
 std::string Shown(std::string_view bytes) {
   static constexpr char kDigits[] = "0123456789ABCDEF";
@@ -138,6 +150,8 @@ class Player {
       case Action::kExpectSaveEnabled:
         if (details.SaveEnabled() == (step.count != 0)) return {};
         return step.count != 0 ? "saving is disabled" : "saving is enabled";
+      case Action::kExpectDetailsFocus:
+        return ExpectDetailsFocus(details, step.details);
       case Action::kExpectClipboard:
         return ExpectBytes("the clipboard", details.Clipboard(), step.text);
       case Action::kExpectClipboardIsDetails:
@@ -237,6 +251,13 @@ class Player {
     const Control actual = driver_.Focused();
     if (actual == expected) return {};
     return std::string("the focus is on ") + Name(actual) + ", expected " + Name(expected);
+  }
+
+  static std::string ExpectDetailsFocus(DetailsDriver& details, Details expected) {
+    const std::optional<Details> actual = details.DetailsFocused();
+    if (actual == expected) return {};
+    return std::string("the details' focus is on ") + (actual ? DetailsName(*actual) : "nothing") +
+           ", expected " + DetailsName(expected);
   }
 
   // Counts since the previous check of the same kind.

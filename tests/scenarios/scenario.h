@@ -35,6 +35,7 @@ enum class Action {
   kExpectDetailsText,         // text: the details window is open and shows exactly this
   kExpectDetailsClosed,       // the details window is not open
   kExpectSaveEnabled,         // count: 1 when 另存为… is enabled, else 0
+  kExpectDetailsFocus,        // details: the control of the details window holding the keyboard
   kExpectClipboard,           // text: the clipboard's text as CP936
   kExpectClipboardIsDetails,  // the clipboard holds the details text exactly
   kPlaceFile,                 // text: a file name, bytes: what it holds
@@ -91,6 +92,8 @@ class DetailsDriver : public Driver {
   // Nothing when the details window is not open.
   virtual std::optional<std::string> DetailsText() = 0;
   virtual bool SaveEnabled() = 0;
+  // The control of the details window holding the keyboard focus; nothing when none has it.
+  virtual std::optional<Details> DetailsFocused() = 0;
   virtual std::string Clipboard() = 0;
   // What the next save dialog answers; nothing: the user cancels.
   virtual void AnswerSaveDialog(std::optional<std::filesystem::path> path) = 0;

@@ -76,6 +76,9 @@ constexpr Step DetailsClosed() {
 constexpr Step SaveEnabled(bool enabled) {
   return {.action = Action::kExpectSaveEnabled, .count = enabled ? 1 : 0};
 }
+constexpr Step DetailsFocus(Details control) {
+  return {.action = Action::kExpectDetailsFocus, .details = control};
+}
 constexpr Step Clipboard(std::string_view cp936) {
   return {.action = Action::kExpectClipboard, .text = cp936};
 }

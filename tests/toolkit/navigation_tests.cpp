@@ -193,5 +193,26 @@ TEST_F(NavigationTest, FirstActivationFocusesTheFirstOfTheKeyboardOrder) {
   EXPECT_EQ(backend.Window(0).focused, kNumber);
 }
 
+// The keys must keep reaching a control: the focus never stays on, nor goes back to, one that is
+// disabled, and Tab passes it by.
+TEST_F(NavigationTest, TheFocusLeavesADisabledControlAlongTheKeyboardOrder) {
+  Click(backend, kThird);
+  toolkit::SetControlEnabled({0, kThird}, false);
+  EXPECT_EQ(backend.Window(0).focused, kPlain);
+  Press(backend, Key::kTab, kShift);
+  EXPECT_EQ(backend.Window(0).focused, kSecond);
+
+  toolkit::SetControlEnabled({0, kThird}, true);
+  Press(backend, Key::kTab);
+  toolkit::memory::Deactivate(backend);
+  toolkit::SetControlEnabled({0, kThird}, false);
+  toolkit::memory::Activate(backend);
+  EXPECT_EQ(backend.Window(0).focused, kPlain);
+
+  for (int control : {kNumber, kFirst, kSecond, kPlain})
+    toolkit::SetControlEnabled({0, control}, false);
+  EXPECT_EQ(backend.Window(0).focused, kPlain) << "no control left to take it";
+}
+
 }  // namespace
 }  // namespace toolkit_tests

@@ -254,6 +254,15 @@ bool Win32Driver::SaveEnabled() {
   return button != nullptr && IsWindowEnabled(button);
 }
 
+std::optional<scenarios::Details> Win32Driver::DetailsFocused() {
+  HWND focus = GetFocus();
+  for (const auto control :
+       {scenarios::Details::kText, scenarios::Details::kCopy, scenarios::Details::kSave}) {
+    if (focus != nullptr && DetailsHandle(control) == focus) return control;
+  }
+  return std::nullopt;
+}
+
 std::string Win32Driver::Clipboard() {
   return ClipboardText(window_);
 }

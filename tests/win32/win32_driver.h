@@ -30,6 +30,7 @@ class Win32Driver final : public scenarios::DetailsDriver {
   void ClickDetails(scenarios::Details control) override;
   std::optional<std::string> DetailsText() override;
   bool SaveEnabled() override;
+  std::optional<scenarios::Details> DetailsFocused() override;
   std::string Clipboard() override;
   void AnswerSaveDialog(std::optional<std::filesystem::path> path) override;
   int MessageBoxes() override;
