@@ -55,13 +55,15 @@ bool AcceptsNumberCharacter(char32_t character) {
          character < 0x20;
 }
 
-std::string TidyNumberText(std::string_view text) {
+std::string TidyNumberText(std::string_view text, NumberReading reading) {
   const auto current = AllocateOrReport(text.size() + 1, [&] { return std::string(text); });
   const float value = ReadAsNumber(current);
   if (!std::isfinite(value)) return current;
   std::string tidy = FaithfulText(value);
   if (tidy == "0") tidy.clear();
-  return ReadsAsSameInteger(tidy, current) ? tidy : current;
+  if (reading == NumberReading::kValueAndCount && !ReadsAsSameInteger(tidy, current))
+    return current;
+  return tidy;
 }
 
 }  // namespace toolkit

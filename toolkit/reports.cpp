@@ -52,10 +52,10 @@ bool IsNumberInput(const WindowDescription& window, int control) {
          window.controls[static_cast<std::size_t>(control)].numberInput;
 }
 
-void TidyNumberBox(int window, int control) {
+void TidyNumberBox(int window, const ControlDescription& box, int control) {
   Backend& backend = *State().backend;
   const std::string text = backend.ControlText(window, control);
-  const std::string tidy = TidyNumberText(text);
+  const std::string tidy = TidyNumberText(text, box.numberReading);
   if (tidy == text) return;
   const int caret = backend.SelectionStart(window, control);
   backend.SetControlText(window, control, tidy);  // reported back as content changed
@@ -141,7 +141,8 @@ void ReportFocusLost(int window, int control) {
   AtEventEdge([&] {
     const WindowDescription* description = WindowReporting(window, control, kFocusable);
     if (description == nullptr || !IsKind(*description, control, ControlKind::kEditBox)) return;
-    if (IsNumberInput(*description, control)) TidyNumberBox(window, control);
+    if (IsNumberInput(*description, control))
+      TidyNumberBox(window, description->controls[static_cast<std::size_t>(control)], control);
     RaiseEvent(window, control, kEditLostFocus);
   });
 }

@@ -62,6 +62,10 @@ struct Modifiers {
   bool alt;
 };
 
+// How the program reads a number box, which the tidy-up at focus loss must not change: as a
+// single-precision value, or as that value and a 32-bit count.
+enum class NumberReading : std::uint8_t { kValue, kValueAndCount };
+
 struct ControlDescription {
   ControlKind kind;
   const char* name;
@@ -72,8 +76,9 @@ struct ControlDescription {
   bool sunkenEdge = false;
   // Labels: when off the text is one line, centred vertically; when on it starts at the top.
   bool wordWrap = false;
-  FontRequest font = {};                 // a null face: the default GUI font
-  bool numberInput = false;              // edit boxes: keyboard filter and tidy-up at focus loss
+  FontRequest font = {};     // a null face: the default GUI font
+  bool numberInput = false;  // edit boxes: keyboard filter and tidy-up at focus loss
+  NumberReading numberReading = NumberReading::kValue;  // number boxes
   const char* accessibleName = nullptr;  // UTF-8, for screen readers; null: the control's text
   int labelFor = -1;  // labels: the index of the control whose purpose the text names, or -1
   Anchor anchor = Anchor::kNone;

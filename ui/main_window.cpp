@@ -13,14 +13,16 @@ using toolkit::FontRequest;
 // draft quality, variable pitch in the Swiss family.
 constexpr FontRequest kSummaryFont{"Arial", 12, 400, 0, 3, 2, 1, 0x22};
 
+// The amount is read as a value only; the repaid box as a value and as a count.
 constexpr ControlDescription EditBox(const char* name, toolkit::Rect rect,
-                                     const char* accessibleName) {
+                                     toolkit::NumberReading reading, const char* accessibleName) {
   return {.kind = ControlKind::kEditBox,
           .name = name,
           .rect = rect,
           .inKeyboardOrder = true,
           .sunkenEdge = true,
           .numberInput = true,
+          .numberReading = reading,
           .accessibleName = accessibleName};
 }
 
@@ -58,7 +60,7 @@ constexpr ControlDescription RadioBox(const char* name, toolkit::Rect rect, cons
 // In the order of the Control enum. The right ends of 标签1, 标签4 and 单选框3 lie beyond the
 // client area; only their visible parts show.
 constexpr ControlDescription kControls[] = {
-    EditBox("编辑框1", {8, 8, 152, 24}, "透支金额，单位为元"),
+    EditBox("编辑框1", {8, 8, 152, 24}, toolkit::NumberReading::kValue, "透支金额，单位为元"),
     FixedLabel("标签1", {168, 8, 40, 32}, "\xD4\xAA", Control::编辑框1),  // 元
     RadioBox("单选框1", {8, 40, 64, 24}, "12\xC6\xDA", false),            // 12期
     RadioBox("单选框2", {72, 40, 64, 24}, "18\xC6\xDA", false),           // 18期
@@ -67,7 +69,7 @@ constexpr ControlDescription kControls[] = {
                  "\xC7\xEB\xCA\xE4\xC8\xEB\xCD\xB8\xD6\xA7\xBD\xF0\xB6\xEE"),  // 请输入透支金额
     FixedLabel("标签3", {8, 172, 40, 32},
                "\xD2\xD1\xB3\xA5\xBB\xB9:", Control::编辑框2),  // 已偿还:
-    EditBox("编辑框2", {56, 176, 104, 24}, "已偿还的期数"),
+    EditBox("编辑框2", {56, 176, 104, 24}, toolkit::NumberReading::kValueAndCount, "已偿还的期数"),
     FixedLabel("标签4", {168, 172, 40, 32}, "\xC6\xDA", Control::编辑框2),  // 期
     SummaryLabel("标签5", {6, 208, 176, 56}, ""),
 };

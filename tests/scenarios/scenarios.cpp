@@ -75,9 +75,9 @@ constexpr Step kLeaveKeepsMillions[] = {
     Type("1234567"), Recalcs(7), Leave(), Text(C::编辑框1, "1234567"), Recalcs(0),
 };
 
-// 16777216, the nearest single-precision value, reads as another integer.
-constexpr Step kLeaveKeepsBeyondSingle[] = {
-    Type("16777217"), Recalcs(8), Leave(), Text(C::编辑框1, "16777217"), Recalcs(0),
+// The amount is read as a single-precision value only: 16777216 is the amount 16777217 stands for.
+constexpr Step kLeaveNearestSingle[] = {
+    Type("16777217"), Recalcs(8), Leave(), Text(C::编辑框1, "16777216"), Recalcs(1),
 };
 
 constexpr Step kPastedFullWidth[] = {
@@ -384,7 +384,7 @@ constexpr Scenario kScenarios[] = {
     {"leaving after 007 rewrites 7", kLeave007},
     {"leaving after 12345.67 keeps it", kLeaveKeepsSevenDigits},
     {"leaving after 1234567 keeps it", kLeaveKeepsMillions},
-    {"leaving after 16777217 keeps it", kLeaveKeepsBeyondSingle},
+    {"leaving after 16777217 rewrites 16777216", kLeaveNearestSingle},
     {"pasted full-width 100 becomes 100", kPastedFullWidth},
     {"pasted 1e39 stays", kPastedInfinity},
     {"leaving after 0, - or . empties the box", kLeaveZeroMinusPoint},

@@ -27,60 +27,69 @@ TEST(KeyboardFilter, TakesDigitsSignPointAndControlCharactersOnly) {
     EXPECT_FALSE(AcceptsNumberCharacter(c)) << int(c);
 }
 
+using toolkit::NumberReading;
+
+// What a box holds after losing the focus, read as a value only (the amount) and read as a value
+// and a count (the repaid instalments).
 struct TidyCase {
   const char* text;
-  const char* tidy;
+  const char* asValue;
+  const char* asCount;
   const char* why;
 };
 
 constexpr TidyCase kTidyCases[] = {
-    {"", "", "empty stays empty"},
-    {"100", "100", "already tidy"},
-    {"007", "7", "leading zeros go"},
-    {"100.50", "100.5", "trailing zero goes"},
-    {"3.0", "3", "point and zero go"},
-    {"0", "", "zero becomes empty"},
-    {"-0", "", "minus zero is zero"},
-    {"-", "", "a lone minus reads as 0"},
-    {".", "", "a lone point reads as 0"},
-    {"abc", "", "no number reads as 0"},
-    {" 5x", "5", "what follows the number goes"},
-    {"-7.25", "-7.25", "negative"},
+    {"", "", "", "empty stays empty"},
+    {"100", "100", "100", "already tidy"},
+    {"007", "7", "7", "leading zeros go"},
+    {"100.50", "100.5", "100.5", "trailing zero goes"},
+    {"3.0", "3", "3", "point and zero go"},
+    {"0", "", "", "zero becomes empty"},
+    {"-0", "", "", "minus zero is zero"},
+    {"-", "", "", "a lone minus reads as 0"},
+    {".", "", "", "a lone point reads as 0"},
+    {"abc", "", "", "no number reads as 0"},
+    {" 5x", "5", "5", "what follows the number goes"},
+    {"-7.25", "-7.25", "-7.25", "negative"},
     // The six-digit form is used only when it reads back as the same value.
-    {"12345.67", "12345.67", "six digits would say 12345.7"},
-    {"1234567", "1234567", "six digits would say 1.23457e+006"},
-    {"0.123456789", "0.12345679", "the shortest of 7 to 9 digits that reads back"},
-    // A count box reads the text as a 32-bit integer: a rewrite that reads as another stays out.
-    {"16777217", "16777217", "16777216, the nearest single-precision value, is another count"},
-    {"123456789", "123456789", "1.2345679e+008 would read as the count 1"},
-    {"4294967301", "4294967301", "4.2949673e+009 would read as 4, not 5"},
-    {"10000000", "10000000", "1e+007 would read as 1"},
-    {"2147483647", "2147483647", "2.1474836e+009 would read as 2"},
-    {"3000000000", "3000000000", "3e+009 would read as 3"},
-    {"-2147483648", "-2147483648", "-2.1474836e+009 would read as -2"},
-    {"1e3", "1e3", "1000 would read as the count 1000, 1e3 reads as 1"},
-    {"1e6", "1e+006", "the six-digit form reads back as the same value and count"},
-    {"1e-45", "1.401298e-045", "six digits give 0 for the smallest subnormal"},
-    {"１００"_cp936, "100", "full-width digits read as the calculation reads them"},
-    {"－３．５"_cp936, "-3.5", "full-width sign and point"},
-    {"1e39", "1e39", "an infinity has no text: leave it"},
-    {"-1e39", "-1e39", "nor has minus infinity"},
+    {"12345.67", "12345.67", "12345.67", "six digits would say 12345.7"},
+    {"1234567", "1234567", "1234567", "six digits would say 1.23457e+006"},
+    {"0.123456789", "0.12345679", "0.12345679", "the shortest of 7 to 9 digits that reads back"},
+    // Read as a count too, a rewrite that reads as another 32-bit integer stays out.
+    {"16777217", "16777216", "16777217", "the nearest single-precision value is another count"},
+    {"123456789", "1.2345679e+008", "123456789", "which would read as the count 1"},
+    {"4294967301", "4.2949673e+009", "4294967301", "which would read as 4, not 5"},
+    {"10000000", "1e+007", "10000000", "which would read as 1"},
+    {"2147483647", "2.1474836e+009", "2147483647", "which would read as 2"},
+    {"3000000000", "3e+009", "3000000000", "which would read as 3"},
+    {"-2147483648", "-2.1474836e+009", "-2147483648", "which would read as -2"},
+    {"1e3", "1000", "1e3", "1e3 reads as the count 1, 1000 as 1000"},
+    {"1e6", "1e+006", "1e+006", "the six-digit form reads back as the same value and count"},
+    {"1e-45", "1.401298e-045", "1.401298e-045", "six digits give 0 for the smallest subnormal"},
+    {"１００"_cp936, "100", "100", "full-width digits read as the calculation reads them"},
+    {"－３．５"_cp936, "-3.5", "-3.5", "full-width sign and point"},
+    {"1e39", "1e39", "1e39", "an infinity has no text: leave it"},
+    {"-1e39", "-1e39", "-1e39", "nor has minus infinity"},
 };
 
 TEST(TidyNumberText, Cases) {
-  for (const TidyCase& c : kTidyCases) EXPECT_EQ(TidyNumberText(c.text), c.tidy) << c.why;
+  for (const TidyCase& c : kTidyCases) {
+    EXPECT_EQ(TidyNumberText(c.text, NumberReading::kValue), c.asValue) << c.why;
+    EXPECT_EQ(TidyNumberText(c.text, NumberReading::kValueAndCount), c.asCount) << c.why;
+  }
 }
 
 TEST(TidyNumberText, HugeTextsStayLinear) {
-  EXPECT_EQ(TidyNumberText(std::string(10'000'000, '0')), "");
+  EXPECT_EQ(TidyNumberText(std::string(10'000'000, '0'), NumberReading::kValue), "");
   const std::string ones(10'000'000, '1');
-  EXPECT_EQ(TidyNumberText(ones), ones);  // infinite
+  EXPECT_EQ(TidyNumberText(ones, NumberReading::kValueAndCount), ones);  // infinite
 }
 
 TEST(TidyNumberText, ReadsOnlyUpToAZeroByte) {
   EXPECT_EQ(TidyNumberText(std::string("12\0"
                                        "34",
-                                       5)),
+                                       5),
+                           NumberReading::kValue),
             "12");
 }
 

@@ -71,6 +71,13 @@ TEST(MainWindowTest, SummaryLabelsAskForArialAndWrap) {
   }
 }
 
+// The plan reads the repaid instalments as a count, so leaving that box must keep the count; the
+// amount is only ever read as a value.
+TEST(MainWindowTest, OnlyTheRepaidBoxIsReadAsACount) {
+  EXPECT_EQ(Described(Control::编辑框1).numberReading, toolkit::NumberReading::kValue);
+  EXPECT_EQ(Described(Control::编辑框2).numberReading, toolkit::NumberReading::kValueAndCount);
+}
+
 // The events the window reacts to; what each does is played in the scenarios on every backend.
 TEST(MainWindowTest, SixBindingsOnly) {
   EXPECT_EQ(MainWindowBindings().size(), 6u);
