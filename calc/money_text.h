@@ -6,11 +6,13 @@
 #include <cstdint>
 #include <string>
 
+#include "convert/fixed_format.h"
+
 // Integer cents. The grouped text is the one FormatFixed(cents / 100.0, true, 2, true) writes
 // for every amount below 1e11 yuan.
 void AppendMoney(std::string& text, std::int64_t cents, bool grouped);
 
-inline constexpr std::size_t kMoneyTextCapacity = 32;
+inline constexpr std::size_t kMoneyTextCapacity = kUnitsTextCapacity;
 
 // A figure as FormatFixed(value, true, 2, true) (FormatNumber(v, 2, 1)) writes it, byte for byte,
 // with a terminating zero into out (kMoneyTextCapacity bytes); returns the length. Figures below

@@ -10,6 +10,7 @@
 #include "convert/block_heap.h"
 #include "convert/decimal_rounding.h"
 #include "convert/general_format.h"
+#include "convert/text_copy.h"
 
 namespace {
 
@@ -28,46 +29,39 @@ bool IsPlainNumber(const char* text, std::size_t length) {
 constexpr std::int32_t kMostUnitDecimals = 4;
 constexpr double kUnitsBound = 1e13;
 
-bool FitsUnits(double value, bool hasDecimals, std::int32_t decimals) {
-  return hasDecimals && decimals >= 1 && decimals <= kMostUnitDecimals && std::isfinite(value);
+bool FitsUnits(double value, std::int32_t decimals) {
+  return decimals >= 1 && decimals <= kMostUnitDecimals && std::isfinite(value);
 }
 
-char* FormatUnits(std::uint64_t units, bool negative, std::size_t decimals, bool grouping) {
-  char digits[24];
-  const char* end = std::to_chars(digits, digits + sizeof digits, units).ptr;
-  const auto written = static_cast<std::size_t>(end - digits);
-  const std::size_t integerDigits = written > decimals ? written - decimals : 1;
-  char padded[32];  // with the zeros before the first digit: 5 hundredths are 0.05
-  std::copy(static_cast<const char*>(digits), end,
-            std::fill_n(padded, integerDigits + decimals - written, '0'));
-  const char* in = padded;
-  const std::size_t separators = grouping ? (integerDigits - 1) / 3 : 0;
-  const std::size_t total = (negative ? 1 : 0) + integerDigits + separators + 1 + decimals;
-  auto* text = static_cast<char*>(AllocateSizedBlock(total + 1));
-  char* out = text;
-  if (negative) *out++ = '-';
-  const std::size_t firstGroup = integerDigits - 3 * separators;  // 1 to 3 digits
-  out = std::copy(in, in + firstGroup, out);
-  in += firstGroup;
-  for (std::size_t group = 0; group < separators; ++group, in += 3) {
-    *out++ = ',';
-    out = std::copy(in, in + 3, out);
-  }
-  *out++ = '.';
-  out = std::copy(in, in + decimals, out);
-  *out = 0;
-  return text;
+constexpr std::uint64_t kPowersOfTen[] = {1, 10, 100, 1000, 10000};
+
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+char* WritePairBefore(char* start, unsigned pair) {
+  start -= 2;
+  std::memcpy(start, kDigitPairs + 2 * pair, 2);
+  return start;
+}
+
+// By comparisons rather than divisions: money figures have a handful of digits. The whole part of
+// units below 2^64 with at least one decimal has at most 19 digits, so the power never overflows.
+std::size_t DigitCount(std::uint64_t whole) {
+  std::size_t count = 1;
+  for (std::uint64_t power = 10; whole >= power && count < 19; power *= 10) ++count;
+  return count;
 }
 
 // The text is written straight into a block of the exact size it needs, so any count of
 // decimals gives its fully padded text; a size the heap cannot give goes to its failure handler.
 char* FormatFixedOfBits(std::uint64_t bits, bool hasDecimals, std::int32_t decimals,
                         bool grouping) {
-  if (const double value = std::bit_cast<double>(bits); FitsUnits(value, hasDecimals, decimals)) {
-    if (const double units = RoundToDecimalUnits(value, decimals); units < kUnitsBound) {
-      return FormatUnits(static_cast<std::uint64_t>(units), value < 0 && units != 0,
-                         static_cast<std::size_t>(decimals), grouping);
-    }
+  if (hasDecimals) {
+    char units[kUnitsTextCapacity];
+    const int length = WriteFixedUnits(std::bit_cast<double>(bits), decimals, grouping, units);
+    if (length >= 0) return NewText(units, static_cast<std::size_t>(length));
   }
   // Round to the decimals, then write the general form with 13 digits; a NaN comes back from
   // the rounding as it is, and keeps its bits here.
@@ -131,4 +125,44 @@ void FormatNumber(TaggedValue* result, std::int32_t, const TaggedValue* argument
   const auto decimals = static_cast<std::int32_t>(arguments[1].low);
   const bool grouping = arguments[2].low == 1;
   SetReference(*result, FormatFixedOfBits(bits, hasDecimals, decimals, grouping));
+}
+
+int WriteFixedUnits(double value, std::int32_t decimals, bool grouping, char* out) {
+  if (!FitsUnits(value, decimals)) return -1;
+  const double units = RoundToDecimalUnits(value, decimals);
+  if (!(units < kUnitsBound)) return -1;
+  return WriteUnitsText(static_cast<std::uint64_t>(units), value < 0 && units != 0,
+                        static_cast<std::size_t>(decimals), grouping, out);
+}
+
+int WriteUnitsText(std::uint64_t units, bool negative, std::size_t decimals, bool grouping,
+                   char* out) {
+  std::uint64_t fraction = units % kPowersOfTen[decimals];
+  std::uint64_t whole = units / kPowersOfTen[decimals];
+  const std::size_t digits = DigitCount(whole);
+  const std::size_t length =
+      (negative ? 1 : 0) + digits + (grouping ? (digits - 1) / 3 : 0) + 1 + decimals;
+  // The length is known first, so the digits go straight to their places, from the right.
+  char* start = out + length;
+  *start = '\0';
+  std::size_t left = decimals;
+  for (; left >= 2; left -= 2, fraction /= 100)
+    start = WritePairBefore(start, static_cast<unsigned>(fraction % 100));
+  if (left == 1) *--start = static_cast<char>('0' + fraction);
+  *--start = '.';
+  for (; whole >= 1000; whole /= 1000) {
+    const auto group = static_cast<unsigned>(whole % 1000);
+    start = WritePairBefore(start, group % 100);
+    *--start = static_cast<char>('0' + group / 100);
+    if (grouping) *--start = ',';
+  }
+  const auto first = static_cast<unsigned>(whole);
+  if (first >= 10) {
+    start = WritePairBefore(start, first % 100);
+    if (first >= 100) *--start = static_cast<char>('0' + first / 100);
+  } else {
+    *--start = static_cast<char>('0' + first);
+  }
+  if (negative) *--start = '-';
+  return static_cast<int>(length);
 }
