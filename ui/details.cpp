@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "calc/details_tables.h"
 #include "calc/plan_details.h"
 #include "calc/plan_state.h"
 #include "toolkit/control_operations.h"
@@ -41,6 +42,58 @@ PlanTexts CurrentPlanTexts() {
   return {BoxText(Control::编辑框1), planState.term, BoxText(Control::编辑框2)};
 }
 
+constexpr char kFeeOpen[] = "\xA3\xA8\xCA\xD6\xD0\xF8\xB7\xD1";  // （手续费
+constexpr char kFeeClose[] = "\xA3\xA9";                         // ）
+
+void ShowListed(bool listed, bool settlementOffered) {
+  for (const DetailsControl control :
+       {DetailsControl::明细表, DetailsControl::分期对比表, DetailsControl::分期图表})
+    toolkit::SetControlVisible(InDetails(control), listed);
+  for (const DetailsControl control : kKeyFigures)
+    toolkit::SetControlVisible(InDetails(control), listed);
+  for (const DetailsControl control : {DetailsControl::提前还清说明, DetailsControl::提前还清表})
+    toolkit::SetControlVisible(InDetails(control), listed && settlementOffered);
+  toolkit::SetControlVisible(InDetails(DetailsControl::提示), !listed);
+}
+
+void SetKeyFigures(const DetailsRow& figures) {
+  for (std::size_t i = 0; i < std::size(kKeyFigures); ++i) {
+    std::string text = kKeyFigureCaptions[i];
+    text += kLineEnd;
+    if (i < figures.size()) text += figures[i];
+    toolkit::SetControlText(InDetails(kKeyFigures[i]), text.c_str());
+  }
+}
+
+// The three terms' total repayment, principal and fee apart, the plan's own term marked.
+toolkit::ChartContent TermsChart(const PlanDetailsTables& tables) {
+  toolkit::ChartContent chart;
+  for (std::size_t i = 0; i < tables.termTotals.size(); ++i) {
+    const TermTotals& totals = tables.termTotals[i];
+    const DetailsRow& row = tables.terms[i];
+    toolkit::ChartBar bar{.label = row[0],
+                          .parts = {{{kPrincipalPart, totals.amountLent, totals.amountLentText},
+                                     {kFeePart, totals.totalFee, row[2]}}},
+                          .figures = row[3] + kFeeOpen + row[2] + kFeeClose};
+    chart.bars.push_back(std::move(bar));
+  }
+  chart.markedBar = tables.shownTerm;
+  return chart;
+}
+
+void ShowTables(const PlanDetailsTables& tables) {
+  SetKeyFigures(tables.keyFigures);
+  const int totalsRow = static_cast<int>(tables.schedule.size()) - 1;
+  toolkit::SetTableContent(InDetails(DetailsControl::明细表),
+                           {.rows = tables.schedule, .setApartRow = totalsRow});
+  toolkit::SetTableContent(InDetails(DetailsControl::分期对比表),
+                           {.rows = tables.terms, .markedRow = tables.shownTerm});
+  toolkit::SetControlText(InDetails(DetailsControl::提前还清说明),
+                          tables.settlementHeading.c_str());
+  toolkit::SetTableContent(InDetails(DetailsControl::提前还清表), {.rows = tables.settlement});
+  toolkit::SetChartContent(InDetails(DetailsControl::分期图表), TermsChart(tables));
+}
+
 }  // namespace
 
 void OpenDetails() {
@@ -60,16 +113,27 @@ void CopySummary() {
 void RefreshDetails() {
   if (!toolkit::IsWindowOpen(kDetailsWindow)) return;
   const PlanTexts plan = CurrentPlanTexts();
-  const std::string text = PlanDetailsText(plan.amount.c_str(), plan.term, plan.repaid.c_str());
-  toolkit::SetControlText(InDetails(DetailsControl::明细文本), text.c_str());
-  toolkit::SetControlEnabled(InDetails(DetailsControl::另存为按钮),
-                             PlanDetailsListed(plan.amount.c_str(), plan.term));
+  const PlanDetailsTables tables =
+      PlanDetailsTablesOf(plan.amount.c_str(), plan.term, plan.repaid.c_str());
+  const bool listed = tables.listing == PlanListing::listed;
+  toolkit::SetControlText(InDetails(DetailsControl::提示), tables.notice.c_str());
+  if (listed) {
+    ShowTables(tables);
+  } else {
+    for (const DetailsControl table :
+         {DetailsControl::明细表, DetailsControl::分期对比表, DetailsControl::提前还清表})
+      toolkit::SetTableContent(InDetails(table), {});
+    toolkit::SetChartContent(InDetails(DetailsControl::分期图表), {});
+  }
+  ShowListed(listed, !tables.settlement.empty());
+  toolkit::SetControlEnabled(InDetails(DetailsControl::另存为按钮), listed);
 }
 
+// The whole details text, as the tables and the chart show it: a spreadsheet takes it as it is.
 void CopyDetails() {
-  char* text = toolkit::ReadControlText(InDetails(DetailsControl::明细文本));
-  toolkit::CopyTextToClipboard(text);
-  toolkit::ReleaseMemory(text);
+  const PlanTexts plan = CurrentPlanTexts();
+  const std::string text = PlanDetailsText(plan.amount.c_str(), plan.term, plan.repaid.c_str());
+  toolkit::CopyTextToClipboard(text.c_str());
 }
 
 void SaveDetails() {

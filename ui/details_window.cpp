@@ -7,31 +7,139 @@ namespace {
 using toolkit::Anchor;
 using toolkit::ControlDescription;
 using toolkit::ControlKind;
+using toolkit::FontRequest;
+using toolkit::TableColumn;
 
-// Wide enough for the longest first column (nine Chinese characters at 12 px) so that every
-// column of the text lines up.
-constexpr int kTabStop = 112;
+constexpr char kSimpleRate[] =
+    "\xC4\xEA\xBB\xAF\xC0\xFB\xC2\xCA\xA3\xA8\xB5\xA5\xC0\xFB\xA3\xA9";  // 年化利率（单利）
+constexpr char kCompoundRate[] =
+    "\xC4\xEA\xBB\xAF\xC0\xFB\xC2\xCA\xA3\xA8\xB8\xB4\xC0\xFB\xA3\xA9";  // 年化利率（复利）
+constexpr char kTotalFee[] = "\xD7\xDC\xCA\xD6\xD0\xF8\xB7\xD1";         // 总手续费
+constexpr char kTotalRepayment[] = "\xD7\xDC\xBB\xB9\xBF\xEE\xBD\xF0\xB6\xEE";  // 总还款金额
+constexpr char kMonthlyTotal[] = "\xC3\xBF\xD4\xC2\xD7\xDC\xB9\xB2";            // 每月总共
+
+// Wide enough for a figure of up to nine digits before the point ("123,456,789.00") and for each
+// header, so that every column shows at the default size.
+constexpr int kCountWidth = 48;
+constexpr int kMoneyWidth = 104;
+constexpr int kRateWidth = 116;
+constexpr int kRowHeight = 20;
+constexpr int kMargin = 8;
+// Room for the tables' frames, and in the schedule for a vertical scroll bar should a font
+// make its rows taller than planned.
+constexpr int kFrame = 4;
+constexpr int kScrollBar = 20;
+
+constexpr TableColumn kScheduleColumns[] = {
+    {"\xC6\xDA\xCA\xFD", kCountWidth},                        // 期数
+    {"\xB1\xBE\xBD\xF0", kMoneyWidth, true},                  // 本金
+    {"\xCA\xD6\xD0\xF8\xB7\xD1", kMoneyWidth, true},          // 手续费
+    {"\xD3\xA6\xBB\xB9", kMoneyWidth, true},                  // 应还
+    {"\xCA\xA3\xD3\xE0\xD3\xA6\xBB\xB9", kMoneyWidth, true},  // 剩余应还
+};
+constexpr TableColumn kTermsColumns[] = {
+    {"\xB7\xD6\xC6\xDA", kCountWidth},  // 分期
+    {kMonthlyTotal, kMoneyWidth, true},   {kTotalFee, kMoneyWidth, true},
+    {kTotalRepayment, kMoneyWidth, true}, {kSimpleRate, kRateWidth, true},
+    {kCompoundRate, kRateWidth, true},
+};
+constexpr TableColumn kSettlementColumns[] = {
+    {"\xCA\xD5\xB7\xD1\xB7\xBD\xCA\xBD", 152},                                // 收费方式
+    {"\xD2\xBB\xB4\xCE\xBB\xB9\xC7\xE5\xBD\xF0\xB6\xEE", kMoneyWidth, true},  // 一次还清金额
+    {kSimpleRate, kRateWidth, true},
+    {kCompoundRate, kRateWidth, true},
+};
+
+constexpr int Sum(std::span<const TableColumn> columns) {
+  int width = 0;
+  for (const TableColumn& column : columns) width += column.width;
+  return width;
+}
+
+// A table's height for its header and rows.
+constexpr int RowsHeight(int rows) {
+  return (rows + 1) * kRowHeight + kFrame;
+}
+
+constexpr int kKeyFiguresHeight = 48;
+constexpr int kTablesTop = kMargin + kKeyFiguresHeight + kMargin;
+constexpr int kScheduleWidth = Sum(kScheduleColumns) + kFrame + kScrollBar;
+constexpr int kScheduleHeight = RowsHeight(25);  // 24 months and 合计
+constexpr int kRightLeft = kMargin + kScheduleWidth + kMargin + 4;
+constexpr int kRightWidth = Sum(kTermsColumns) + kFrame;
+constexpr int kTermsHeight = RowsHeight(3);
+constexpr int kHeadingTop = kTablesTop + kTermsHeight + kMargin;
+constexpr int kSettlementTop = kHeadingTop + kRowHeight;
+constexpr int kChartTop = kSettlementTop + RowsHeight(2) + kMargin;
+constexpr int kContentWidth = kRightLeft + kRightWidth + kMargin;
+constexpr int kContentHeight = kTablesTop + kScheduleHeight + kMargin;
+constexpr int kChartHeight = kContentHeight - kMargin - kChartTop;
+constexpr int kButtonBand = 44;
+constexpr int kKeyFigureWidth = (kContentWidth - kMargin) / 5 - kMargin;
+
+// Character height 16 px, bold, as the main window's summaries are drawn but larger.
+constexpr FontRequest kKeyFigureFont{"Arial", 16, 700, 0, 3, 2, 1, 0x22};
+
+constexpr ControlDescription Table(const char* name, toolkit::Rect rect,
+                                   std::span<const TableColumn> columns,
+                                   const char* accessibleName) {
+  return {.kind = ControlKind::kTable,
+          .name = name,
+          .rect = rect,
+          .inKeyboardOrder = true,
+          .accessibleName = accessibleName,
+          .columns = columns,
+          .rowHeight = kRowHeight,
+          .inPane = true};
+}
+
+constexpr ControlDescription KeyFigure(const char* name, int index) {
+  return {.kind = ControlKind::kLabel,
+          .name = name,
+          .rect = {kMargin + index * (kKeyFigureWidth + kMargin), kMargin, kKeyFigureWidth,
+                   kKeyFiguresHeight},
+          .wordWrap = true,
+          .font = kKeyFigureFont,
+          .inPane = true};
+}
+
+constexpr ControlDescription Button(const char* name, int fromRight, const char* caption) {
+  return {.kind = ControlKind::kButton,
+          .name = name,
+          .rect = {fromRight, 36, 88, 28},  // left and top from the right and bottom edges
+          .text = caption,
+          .inKeyboardOrder = true,
+          .anchor = Anchor::kBottomRight};
+}
 
 constexpr ControlDescription kControls[] = {
-    {.kind = ControlKind::kTextView,
-     .name = "明细文本",
-     .rect = {8, 8, 8, 44},  // margins to the right and bottom edges
-     .inKeyboardOrder = true,
-     .accessibleName = "分期明细",
-     .anchor = Anchor::kFill,
-     .tabStop = kTabStop},
-    {.kind = ControlKind::kButton,
-     .name = "复制按钮",
-     .rect = {192, 36, 88, 28},   // left and top from the right and bottom edges
-     .text = "\xB8\xB4\xD6\xC6",  // 复制
-     .inKeyboardOrder = true,
-     .anchor = Anchor::kBottomRight},
-    {.kind = ControlKind::kButton,
-     .name = "另存为按钮",
-     .rect = {96, 36, 88, 28},
-     .text = "\xC1\xED\xB4\xE6\xCE\xAA\xA1\xAD",  // 另存为…
-     .inKeyboardOrder = true,
-     .anchor = Anchor::kBottomRight},
+    Table("明细表", {kMargin, kTablesTop, kScheduleWidth, kScheduleHeight}, kScheduleColumns,
+          "每月还款明细"),
+    Table("分期对比表", {kRightLeft, kTablesTop, kRightWidth, kTermsHeight}, kTermsColumns,
+          "三种分期对比"),
+    Table("提前还清表",
+          {kRightLeft, kSettlementTop, Sum(kSettlementColumns) + kFrame, RowsHeight(2)},
+          kSettlementColumns, "提前还清"),
+    Button("复制按钮", 192, "\xB8\xB4\xD6\xC6"),                   // 复制
+    Button("另存为按钮", 96, "\xC1\xED\xB4\xE6\xCE\xAA\xA1\xAD"),  // 另存为…
+    KeyFigure("年化利率单利", 0),
+    KeyFigure("年化利率复利", 1),
+    KeyFigure("总手续费", 2),
+    KeyFigure("总还款金额", 3),
+    KeyFigure("每月总共", 4),
+    {.kind = ControlKind::kLabel,
+     .name = "提前还清说明",
+     .rect = {kRightLeft, kHeadingTop, kRightWidth, kRowHeight},
+     .inPane = true},
+    {.kind = ControlKind::kChart,
+     .name = "分期图表",
+     .rect = {kRightLeft, kChartTop, kRightWidth, kChartHeight},
+     .inPane = true},
+    {.kind = ControlKind::kLabel,
+     .name = "提示",
+     .rect = {kMargin, kMargin, kContentWidth - 2 * kMargin, 2 * kRowHeight},
+     .font = kKeyFigureFont,
+     .inPane = true},
 };
 
 constexpr int Index(DetailsControl control) {
@@ -43,21 +151,31 @@ constexpr toolkit::Binding kBindings[] = {
     {Index(DetailsControl::另存为按钮), toolkit::kButtonClicked, SaveDetails},
 };
 
+// The frame and title bar a window system adds around the client area, allowed for generously:
+// a horizontal scroll bar at the default size would hide the columns' ends.
+constexpr int kFrameWidth = 16;
+constexpr int kFrameHeight = 40;
+
 }  // namespace
+
+const char* const kKeyFigureCaptions[5] = {kSimpleRate, kCompoundRate, kTotalFee, kTotalRepayment,
+                                           kMonthlyTotal};
 
 const toolkit::WindowDescription& DetailsWindow() {
   static const toolkit::WindowDescription window{
       .name = "分期明细",
       .caption = "\xB7\xD6\xC6\xDA\xC3\xF7\xCF\xB8",  // 分期明细
-      .width = 560,
-      .height = 520,
+      .width = kContentWidth + kFrameWidth,
+      .height = kContentHeight + kButtonBand + kFrameHeight,
       .escapeCloses = true,
       .iconResource = "DEFAULT_ICON",
       .controls = kControls,
       .bindings = kBindings,
       .resizable = true,
+      // The buttons and the schedule's first column stay in view.
       .minWidth = 320,
       .minHeight = 240,
+      .pane = {kContentWidth, kContentHeight, kButtonBand},
   };
   return window;
 }

@@ -41,6 +41,8 @@ Qt::Key QtKey(toolkit::Key key, bool shift) {
       return Qt::Key_Up;
     case toolkit::Key::kDown:
       return Qt::Key_Down;
+    case toolkit::Key::kC:
+      return Qt::Key_C;
     case toolkit::Key::kD:
       return Qt::Key_D;
     case toolkit::Key::kOther:
@@ -74,7 +76,7 @@ void Activate(QWidget* window) {
 int DetailsIndex(scenarios::Details control) {
   switch (control) {
     case scenarios::Details::kText:
-      return static_cast<int>(DetailsControl::明细文本);
+      return static_cast<int>(DetailsControl::明细表);
     case scenarios::Details::kCopy:
       return static_cast<int>(DetailsControl::复制按钮);
     case scenarios::Details::kSave:
@@ -173,7 +175,8 @@ void QtDriver::ClickDetails(scenarios::Details control) {
 
 std::optional<std::string> QtDriver::DetailsText() {
   if (DetailsWindowWidget() == nullptr) return std::nullopt;
-  return backend_.ControlText(kDetailsWindow, DetailsIndex(scenarios::Details::kText));
+  return backend_.ControlText(kDetailsWindow, static_cast<int>(DetailsControl::提示)) +
+         backend_.ControlText(kDetailsWindow, DetailsIndex(scenarios::Details::kText));
 }
 
 bool QtDriver::SaveEnabled() {

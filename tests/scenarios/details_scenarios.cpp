@@ -147,34 +147,23 @@ constexpr Step kClosingTheMainWindowClosesBoth[] = {
     Press(Key::kEscape), Closed(),    DetailsClosed(),
 };
 
-// Tab and Shift+Tab walk the text, 复制 and 另存为… round, past 另存为… while it is disabled. The
-// focus it held when the window was left cannot go back to it then: the keys would reach nothing.
+// Tab and Shift+Tab walk the schedule, the terms, 复制 and 另存为… round (the early settlement
+// is hidden without a repaid count), past 另存为… while it is disabled. With the notice in place of
+// the tables only 复制 is left. The focus a control held when the window was left cannot go back
+// to it once it is out of reach: the keys would reach nothing.
 constexpr Step kKeyboardOrderSkipsDisabledSave[] = {
-    Type("2500"),
-    OpenByKey(),
-    DetailsFocus(D::kText),
-    Press(Key::kTab),
-    DetailsFocus(D::kCopy),
-    Press(Key::kTab),
-    DetailsFocus(D::kSave),
-    Press(Key::kTab),
-    DetailsFocus(D::kText),
-    PressShift(Key::kTab),
-    DetailsFocus(D::kSave),
-    Click(C::编辑框1),
-    Type("\b\b\b\b"),
-    SaveEnabled(false),
-    OpenByKey(),
-    DetailsFocus(D::kText),
-    Press(Key::kTab),
-    DetailsFocus(D::kCopy),
-    Press(Key::kTab),
-    DetailsFocus(D::kText),
-    PressShift(Key::kTab),
-    DetailsFocus(D::kCopy),
-    Press(Key::kEscape),
-    DetailsClosed(),
-    Focus(C::编辑框1),
+    Type("2500"),           OpenByKey(),
+    DetailsFocus(D::kText), Press(Key::kTab),
+    Press(Key::kTab),       DetailsFocus(D::kCopy),
+    Press(Key::kTab),       DetailsFocus(D::kSave),
+    Press(Key::kTab),       DetailsFocus(D::kText),
+    PressShift(Key::kTab),  DetailsFocus(D::kSave),
+    Click(C::编辑框1),      Type("\b\b\b\b"),
+    SaveEnabled(false),     OpenByKey(),
+    DetailsFocus(D::kCopy), Press(Key::kTab),
+    DetailsFocus(D::kCopy), PressShift(Key::kTab),
+    DetailsFocus(D::kCopy), Press(Key::kEscape),
+    DetailsClosed(),        Focus(C::编辑框1),
 };
 
 // A push button with the focus is pressed by Enter as by the space bar.
@@ -182,6 +171,7 @@ constexpr Step kEnterAndSpacePressTheFocusedButton[] = {
     Type("300"),
     ChooseOnBackground(kCopySummary),
     OpenByKey(),
+    Press(Key::kTab),
     Press(Key::kTab),
     Press(Key::kEnter),
     ClipboardIsDetails(),

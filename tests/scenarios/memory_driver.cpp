@@ -47,7 +47,7 @@ namespace {
 int DetailsIndex(Details control) {
   switch (control) {
     case Details::kText:
-      return static_cast<int>(DetailsControl::明细文本);
+      return static_cast<int>(DetailsControl::明细表);
     case Details::kCopy:
       return static_cast<int>(DetailsControl::复制按钮);
     case Details::kSave:
@@ -69,7 +69,8 @@ void MemoryDriver::ClickDetails(Details control) {
 
 std::optional<std::string> MemoryDriver::DetailsText() {
   if (backend_.Window(kDetailsWindow).description == nullptr) return std::nullopt;
-  return backend_.State(kDetailsWindow, DetailsIndex(Details::kText)).text;
+  return backend_.State(kDetailsWindow, static_cast<int>(DetailsControl::提示)).text +
+         backend_.ControlText(kDetailsWindow, DetailsIndex(Details::kText));
 }
 
 bool MemoryDriver::SaveEnabled() {

@@ -6,9 +6,11 @@
 #include <string>
 #include <system_error>
 
+#include "calc/details_tables.h"
 #include "calc/plan_details.h"
 #include "tests/scenarios/scenario.h"
 #include "tests/support/control_names.h"
+#include "toolkit/table_content.h"
 
 namespace scenarios {
 namespace {
@@ -22,7 +24,7 @@ const char* Name(Control control) {
 const char* DetailsName(Details control) {
   switch (control) {
     case Details::kText:
-      return "the text";
+      return "the schedule";
     case Details::kCopy:
       return "复制";
     case Details::kSave:
@@ -142,7 +144,7 @@ class Player {
         details.ClickDetails(step.details);
         return {};
       case Action::kExpectDetails:
-        return ExpectDetailsText(details, CurrentDetails());
+        return ExpectDetailsText(details, CurrentDetailsShown());
       case Action::kExpectDetailsText:
         return ExpectDetailsText(details, std::string(step.text));
       case Action::kExpectDetailsClosed:
@@ -207,6 +209,14 @@ class Player {
   std::string CurrentDetails() {
     return PlanDetailsText(driver_.Text(Control::编辑框1).c_str(), CheckedTerm(),
                            driver_.Text(Control::编辑框2).c_str());
+  }
+
+  // What the details window shows of it as text: the notice, or the schedule's rows.
+  std::string CurrentDetailsShown() {
+    const PlanDetailsTables tables =
+        PlanDetailsTablesOf(driver_.Text(Control::编辑框1).c_str(), CheckedTerm(),
+                            driver_.Text(Control::编辑框2).c_str());
+    return tables.notice + toolkit::AllRowsText({.rows = tables.schedule});
   }
 
   std::string CurrentSchedule() {

@@ -89,7 +89,8 @@ class DetailsDriver : public Driver {
   // A right click on a label or the background of the main window, then the menu item.
   virtual void ChooseFromMenu(std::optional<Control> on, int item) = 0;
   virtual void ClickDetails(Details control) = 0;
-  // Nothing when the details window is not open.
+  // What the details window shows as text: its notice followed by the schedule's rows as copied
+  // (one of the two is empty). Nothing when the details window is not open.
   virtual std::optional<std::string> DetailsText() = 0;
   virtual bool SaveEnabled() = 0;
   // The control of the details window holding the keyboard focus; nothing when none has it.

@@ -94,13 +94,13 @@ bool PutOnClipboard(HWND owner, std::string_view cp936) {
 DetailsControl DetailsControlOf(scenarios::Details control) {
   switch (control) {
     case scenarios::Details::kText:
-      return DetailsControl::明细文本;
+      return DetailsControl::明细表;
     case scenarios::Details::kCopy:
       return DetailsControl::复制按钮;
     case scenarios::Details::kSave:
       return DetailsControl::另存为按钮;
   }
-  return DetailsControl::明细文本;
+  return DetailsControl::明细表;
 }
 
 std::string ClipboardText(HWND owner) {
@@ -244,9 +244,10 @@ void Win32Driver::ClickDetails(scenarios::Details control) {
 }
 
 std::optional<std::string> Win32Driver::DetailsText() {
-  HWND text = DetailsHandle(scenarios::Details::kText);
-  if (text == nullptr || !IsWindowVisible(text)) return std::nullopt;
-  return WindowText(text);
+  HWND table = DetailsHandle(scenarios::Details::kText);
+  if (table == nullptr || !IsWindowVisible(GetAncestor(table, GA_ROOT))) return std::nullopt;
+  return backend_.ControlText(kDetailsWindow, static_cast<int>(DetailsControl::提示)) +
+         backend_.ControlText(kDetailsWindow, static_cast<int>(DetailsControl::明细表));
 }
 
 bool Win32Driver::SaveEnabled() {

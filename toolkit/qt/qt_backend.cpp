@@ -14,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QScreen>
+#include <QScrollArea>
 #include <cerrno>
 #include <cstdio>
 #include <vector>
@@ -22,10 +23,12 @@
 #include "toolkit/memory_service.h"
 #include "toolkit/native_backend.h"
 #include "toolkit/qt/anchored_layout.h"
+#include "toolkit/qt/chart_widget.h"
 #include "toolkit/qt/control_widgets.h"
 #include "toolkit/qt/cp936_text.h"
 #include "toolkit/qt/event_translator.h"
 #include "toolkit/qt/outer_size.h"
+#include "toolkit/qt/table_widget.h"
 
 namespace toolkit::qt {
 
@@ -34,6 +37,7 @@ struct NativeWindow {
   std::vector<QWidget*> controls;
   EventTranslator* translator;
   OuterSizeKeeper* outerSize;
+  QScrollArea* pane;  // null without one
 };
 
 namespace {
@@ -61,6 +65,22 @@ void AttachMenu(int number, const WindowDescription& description, QWidget* windo
   window->setContextMenuPolicy(Qt::CustomContextMenu);
   QObject::connect(window, &QWidget::customContextMenuRequested, menu,
                    [window, menu](const QPoint& at) { menu->popup(window->mapToGlobal(at)); });
+}
+
+// The scrolled pane and the widget its controls are children of; its contents keep their size and
+// the pane scrolls over them when it is smaller.
+QScrollArea* CreatePane(const ScrolledPane& pane, QWidget* window) {
+  if (pane.contentWidth <= 0) return nullptr;
+  auto* area = new QScrollArea(window);
+  area->setFrameShape(QFrame::NoFrame);
+  area->setWidgetResizable(false);
+  auto* contents = new QWidget(area);
+  contents->setFixedSize(pane.contentWidth, pane.contentHeight);
+  area->setWidget(contents);
+  // The pane shows the window's ground, not a view's white.
+  area->viewport()->setAutoFillBackground(false);
+  contents->setAutoFillBackground(false);
+  return area;
 }
 
 }  // namespace
@@ -92,14 +112,27 @@ ScreenSize QtBackend::PrimaryScreenSize() {
   return {full.width(), full.height()};
 }
 
-bool QtBackend::CreateWindow(int window, const WindowDescription& description, int left, int top) {
+Rect QtBackend::AvailableArea(int window) {
+  EnsureApplication();
+  const QWidget* widget = WindowWidget(window);
+  const QScreen* screen = widget != nullptr ? widget->screen() : QGuiApplication::primaryScreen();
+  if (screen == nullptr) return {};
+  const QRect area = screen->availableGeometry();
+  return {area.left(), area.top(), area.width(), area.height()};
+}
+
+bool QtBackend::CreateWindow(int window, const WindowDescription& description, Rect outer) {
   EnsureApplication();
   if (window < 0) return false;
   DestroyWindow(window);
   auto created = std::make_unique<NativeWindow>();
   created->widget = CreateTopLevel(description);
-  for (const ControlDescription& control : description.controls)
-    created->controls.push_back(CreateControl(control, created->widget));
+  created->pane = CreatePane(description.pane, created->widget);
+  for (const ControlDescription& control : description.controls) {
+    QWidget* parent = control.inPane && created->pane != nullptr ? created->pane->widget()
+                                                                 : created->widget.data();
+    created->controls.push_back(CreateControl(control, parent));
+  }
   for (std::size_t i = 0; i < description.controls.size(); ++i) {
     const int named = description.controls[i].labelFor;
     if (named >= 0 && named < static_cast<int>(description.controls.size()))
@@ -112,11 +145,12 @@ bool QtBackend::CreateWindow(int window, const WindowDescription& description, i
     previous = created->controls[i];
   }
   // A top-level widget's position is that of its frame.
-  created->widget->move(left, top);
-  created->outerSize = new OuterSizeKeeper(
-      created->widget, QSize(description.width, description.height),
-      QSize(description.minWidth, description.minHeight), description.resizable);
-  if (description.resizable) new AnchoredLayout(created->widget, description, created->controls);
+  created->widget->move(outer.left, outer.top);
+  created->outerSize = new OuterSizeKeeper(created->widget, QSize(outer.width, outer.height),
+                                           QSize(description.minWidth, description.minHeight),
+                                           description.resizable);
+  if (description.resizable)
+    new AnchoredLayout(created->widget, description, created->controls, created->pane);
   AttachMenu(window, description, created->widget);
   created->translator = new EventTranslator(window, created->widget, created->controls);
   const auto index = static_cast<std::size_t>(window);
@@ -187,6 +221,7 @@ std::string QtBackend::ControlText(int window, int control) {
   if (auto* label = qobject_cast<QLabel*>(widget)) return ToCp936(label->text());
   if (auto* button = qobject_cast<QAbstractButton*>(widget)) return ToCp936(button->text());
   if (auto* view = qobject_cast<QPlainTextEdit*>(widget)) return ViewTextCp936(view->toPlainText());
+  if (auto* table = dynamic_cast<TableWidget*>(widget)) return AllRowsText(table->Content());
   return {};
 }
 
@@ -218,6 +253,26 @@ void QtBackend::SetChecked(int window, int control, bool checked) {
 
 void QtBackend::SetEnabled(int window, int control, bool enabled) {
   if (QWidget* widget = ControlWidget(window, control)) widget->setEnabled(enabled);
+}
+
+void QtBackend::SetVisible(int window, int control, bool visible) {
+  if (QWidget* widget = ControlWidget(window, control)) widget->setVisible(visible);
+}
+
+void QtBackend::SetTable(int window, int control, const TableContent& content) {
+  if (auto* table = dynamic_cast<TableWidget*>(ControlWidget(window, control)))
+    table->SetContent(content);
+}
+
+std::vector<int> QtBackend::SelectedRows(int window, int control) {
+  if (auto* table = dynamic_cast<TableWidget*>(ControlWidget(window, control)))
+    return table->SelectedRows();
+  return {};
+}
+
+void QtBackend::SetChart(int window, int control, const ChartContent& content) {
+  if (auto* chart = dynamic_cast<ChartWidget*>(ControlWidget(window, control)))
+    chart->SetContent(content);
 }
 
 int QtBackend::FocusedControl(int window) {
