@@ -4,6 +4,7 @@
 
 #include "calc/plan_details.h"
 #include "calc/plan_state.h"
+#include "convert/cp936_literal.h"
 #include "toolkit/control_operations.h"
 #include "toolkit/file_save.h"
 #include "toolkit/memory_service.h"
@@ -15,7 +16,7 @@
 namespace {
 
 constexpr char kLineEnd[] = "\r\n";
-constexpr char kProposedFile[] = "\xB7\xD6\xC6\xDA\xC3\xF7\xCF\xB8.csv";  // 分期明细.csv
+constexpr auto& kProposedFile = "分期明细.csv"_cp936;
 
 toolkit::ControlRef InDetails(DetailsControl control) {
   return {kDetailsWindow, static_cast<int>(control)};

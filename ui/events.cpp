@@ -3,6 +3,7 @@
 #include "calc/plan_calculation.h"
 #include "calc/remaining_summary.h"
 #include "calc/repayment_summary.h"
+#include "convert/cp936_literal.h"
 #include "ui/details.h"
 #include "ui/window_ops.h"
 
@@ -37,8 +38,8 @@ constexpr toolkit::Binding kBindings[] = {
 };
 
 constexpr toolkit::MenuItem kMenu[] = {
-    {"\xB7\xD6\xC6\xDA\xC3\xF7\xCF\xB8\xA1\xAD", OpenDetails},  // 分期明细…
-    {"\xB8\xB4\xD6\xC6\xD5\xAA\xD2\xAA", CopySummary},          // 复制摘要
+    {"分期明细…"_cp936, OpenDetails},
+    {"复制摘要"_cp936, CopySummary},
 };
 
 constexpr toolkit::Shortcut kShortcuts[] = {

@@ -8,7 +8,7 @@
 
 #include "calc/plan_state.h"
 #include "convert/block_heap.h"
-#include "tests/support/cp936.h"
+#include "convert/cp936_literal.h"
 #include "ui/window_ops.h"
 
 namespace {

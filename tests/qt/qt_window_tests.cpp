@@ -19,10 +19,10 @@
 #include <QTimer>
 #include <string>
 
+#include "convert/cp936_literal.h"
 #include "tests/qt/main_window_fixture.h"
 #include "tests/qt/qt_driver.h"
 #include "tests/scenarios/expected_texts.h"
-#include "tests/support/cp936.h"
 #include "tests/support/refusing_new.h"
 #include "toolkit/control_operations.h"
 #include "toolkit/memory_service.h"

@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "convert/cp936_literal.h"
 #include "tests/support/control_names.h"
-#include "tests/support/cp936.h"
 #include "ui/events.h"
 
 namespace {

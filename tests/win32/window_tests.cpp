@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/cp936.h"
+#include "convert/cp936_literal.h"
 #include "tests/support/refusing_new.h"
 #include "tests/win32/message_pump.h"
 #include "tests/win32/prefix_dpi.h"
