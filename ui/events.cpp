@@ -5,7 +5,7 @@
 #include "calc/repayment_summary.h"
 #include "convert/cp936_literal.h"
 #include "ui/details.h"
-#include "ui/window_ops.h"
+#include "ui/main_window_controls.h"
 
 namespace {
 
@@ -24,16 +24,16 @@ void RedoRemaining() {
 
 void DoNothing() {}
 
-constexpr int Index(Control control) {
+constexpr int Index(MainWindowControl control) {
   return static_cast<int>(control);
 }
 
 constexpr toolkit::Binding kBindings[] = {
-    {Index(Control::编辑框1), toolkit::kEditContentChanged, RecalculateAll},
-    {Index(Control::单选框1), toolkit::kRadioClicked, RecalculateAll},
-    {Index(Control::单选框2), toolkit::kRadioClicked, RecalculateAll},
-    {Index(Control::单选框3), toolkit::kRadioClicked, RecalculateAll},
-    {Index(Control::编辑框2), toolkit::kEditContentChanged, RedoRemaining},
+    {Index(MainWindowControl::编辑框1), toolkit::kEditContentChanged, RecalculateAll},
+    {Index(MainWindowControl::单选框1), toolkit::kRadioClicked, RecalculateAll},
+    {Index(MainWindowControl::单选框2), toolkit::kRadioClicked, RecalculateAll},
+    {Index(MainWindowControl::单选框3), toolkit::kRadioClicked, RecalculateAll},
+    {Index(MainWindowControl::编辑框2), toolkit::kEditContentChanged, RedoRemaining},
     {toolkit::kWindowItself, toolkit::kWindowCreated, DoNothing},
 };
 

@@ -3,7 +3,7 @@
 #include "calc/summary_texts.h"
 #include "convert/cp936_literal.h"
 #include "ui/events.h"
-#include "ui/window_ops.h"
+#include "ui/main_window_controls.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ constexpr ControlDescription EditBox(const char* name, toolkit::Rect rect,
 
 // A screen reader reads the text as part of what the named box is for.
 constexpr ControlDescription FixedLabel(const char* name, toolkit::Rect rect, const char* text,
-                                        Control names) {
+                                        MainWindowControl names) {
   return {.kind = ControlKind::kLabel,
           .name = name,
           .rect = rect,
@@ -59,18 +59,18 @@ constexpr ControlDescription RadioBox(const char* name, toolkit::Rect rect, cons
           .wordWrap = true};
 }
 
-// In the order of the Control enum. The right ends of 标签1, 标签4 and 单选框3 lie beyond the
-// client area; only their visible parts show.
+// In the order of the MainWindowControl enum. The right ends of 标签1, 标签4 and 单选框3 lie beyond
+// the client area; only their visible parts show.
 constexpr ControlDescription kControls[] = {
     EditBox("编辑框1", {8, 8, 152, 24}, toolkit::NumberReading::kValue, "透支金额，单位为元"),
-    FixedLabel("标签1", {168, 8, 40, 32}, "元"_cp936, Control::编辑框1),
+    FixedLabel("标签1", {168, 8, 40, 32}, "元"_cp936, MainWindowControl::编辑框1),
     RadioBox("单选框1", {8, 40, 64, 24}, "12期"_cp936, false),
     RadioBox("单选框2", {72, 40, 64, 24}, "18期"_cp936, false),
     RadioBox("单选框3", {136, 40, 64, 24}, "24期"_cp936, true),
     SummaryLabel("标签2", {6, 64, 176, 104}, kAmountPrompt),
-    FixedLabel("标签3", {8, 172, 40, 32}, "已偿还:"_cp936, Control::编辑框2),
+    FixedLabel("标签3", {8, 172, 40, 32}, "已偿还:"_cp936, MainWindowControl::编辑框2),
     EditBox("编辑框2", {56, 176, 104, 24}, toolkit::NumberReading::kValueAndCount, "已偿还的期数"),
-    FixedLabel("标签4", {168, 172, 40, 32}, "期"_cp936, Control::编辑框2),
+    FixedLabel("标签4", {168, 172, 40, 32}, "期"_cp936, MainWindowControl::编辑框2),
     SummaryLabel("标签5", {6, 208, 176, 56}, ""),
 };
 
