@@ -4,12 +4,14 @@
 #include <cstdint>
 #include <limits>
 
+#include "convert/cp936_literal.h"
+
 namespace toolkit {
 namespace {
 
-constexpr char kLabelColon[] = "\xA3\xBA";    // ：
-constexpr char kPartComma[] = "\xA3\xAC";     // ，
-constexpr char kBarSemicolon[] = "\xA3\xBB";  // ；
+constexpr auto& kLabelColon = "："_cp936;
+constexpr auto& kPartComma = "，"_cp936;
+constexpr auto& kBarSemicolon = "；"_cp936;
 
 std::int64_t Length(std::int64_t value) {
   return std::max<std::int64_t>(0, value);

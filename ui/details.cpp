@@ -5,28 +5,23 @@
 #include "calc/details_tables.h"
 #include "calc/plan_details.h"
 #include "calc/plan_state.h"
+#include "convert/cp936_literal.h"
 #include "toolkit/control_operations.h"
 #include "toolkit/file_save.h"
 #include "toolkit/memory_service.h"
 #include "toolkit/runtime.h"
-#include "ui/details_window.h"
 #include "ui/program_windows.h"
-#include "ui/window_ops.h"
 
 namespace {
 
 constexpr char kLineEnd[] = "\r\n";
-constexpr char kProposedFile[] = "\xB7\xD6\xC6\xDA\xC3\xF7\xCF\xB8.csv";  // 分期明细.csv
-
-toolkit::ControlRef InDetails(DetailsControl control) {
-  return {kDetailsWindow, static_cast<int>(control)};
-}
+constexpr auto& kProposedFile = "分期明细.csv"_cp936;
 
 // A box's text as a string, the block released.
-std::string BoxText(Control control) {
-  char* block = ReadControlText(control);
+std::string BoxText(MainWindowControl control) {
+  char* block = toolkit::ReadControlText(InMainWindow(control));
   std::string text = block == nullptr ? std::string() : std::string(block);
-  ReleaseMemory(block);
+  toolkit::ReleaseMemory(block);
   return text;
 }
 
@@ -39,21 +34,21 @@ struct PlanTexts {
 };
 
 PlanTexts CurrentPlanTexts() {
-  return {BoxText(Control::编辑框1), planState.term, BoxText(Control::编辑框2)};
+  return {BoxText(MainWindowControl::编辑框1), planState.term, BoxText(MainWindowControl::编辑框2)};
 }
 
-constexpr char kFeeOpen[] = "\xA3\xA8\xCA\xD6\xD0\xF8\xB7\xD1";  // （手续费
-constexpr char kFeeClose[] = "\xA3\xA9";                         // ）
+constexpr auto& kFeeOpen = "（手续费"_cp936;
+constexpr auto& kFeeClose = "）"_cp936;
 
 void ShowListed(bool listed, bool settlementOffered) {
   for (const DetailsControl control :
        {DetailsControl::明细表, DetailsControl::分期对比表, DetailsControl::分期图表})
-    toolkit::SetControlVisible(InDetails(control), listed);
+    toolkit::SetControlVisible(InDetailsWindow(control), listed);
   for (const DetailsControl control : kKeyFigures)
-    toolkit::SetControlVisible(InDetails(control), listed);
+    toolkit::SetControlVisible(InDetailsWindow(control), listed);
   for (const DetailsControl control : {DetailsControl::提前还清说明, DetailsControl::提前还清表})
-    toolkit::SetControlVisible(InDetails(control), listed && settlementOffered);
-  toolkit::SetControlVisible(InDetails(DetailsControl::提示), !listed);
+    toolkit::SetControlVisible(InDetailsWindow(control), listed && settlementOffered);
+  toolkit::SetControlVisible(InDetailsWindow(DetailsControl::提示), !listed);
 }
 
 void SetKeyFigures(const DetailsRow& figures) {
@@ -61,7 +56,7 @@ void SetKeyFigures(const DetailsRow& figures) {
     std::string text = kKeyFigureCaptions[i];
     text += kLineEnd;
     if (i < figures.size()) text += figures[i];
-    toolkit::SetControlText(InDetails(kKeyFigures[i]), text.c_str());
+    toolkit::SetControlText(InDetailsWindow(kKeyFigures[i]), text.c_str());
   }
 }
 
@@ -84,14 +79,15 @@ toolkit::ChartContent TermsChart(const PlanDetailsTables& tables) {
 void ShowTables(const PlanDetailsTables& tables) {
   SetKeyFigures(tables.keyFigures);
   const int totalsRow = static_cast<int>(tables.schedule.size()) - 1;
-  toolkit::SetTableContent(InDetails(DetailsControl::明细表),
+  toolkit::SetTableContent(InDetailsWindow(DetailsControl::明细表),
                            {.rows = tables.schedule, .setApartRow = totalsRow});
-  toolkit::SetTableContent(InDetails(DetailsControl::分期对比表),
+  toolkit::SetTableContent(InDetailsWindow(DetailsControl::分期对比表),
                            {.rows = tables.terms, .markedRow = tables.shownTerm});
-  toolkit::SetControlText(InDetails(DetailsControl::提前还清说明),
+  toolkit::SetControlText(InDetailsWindow(DetailsControl::提前还清说明),
                           tables.settlementHeading.c_str());
-  toolkit::SetTableContent(InDetails(DetailsControl::提前还清表), {.rows = tables.settlement});
-  toolkit::SetChartContent(InDetails(DetailsControl::分期图表), TermsChart(tables));
+  toolkit::SetTableContent(InDetailsWindow(DetailsControl::提前还清表),
+                           {.rows = tables.settlement});
+  toolkit::SetChartContent(InDetailsWindow(DetailsControl::分期图表), TermsChart(tables));
 }
 
 }  // namespace
@@ -102,8 +98,8 @@ void OpenDetails() {
 }
 
 void CopySummary() {
-  std::string summary = BoxText(Control::标签2);
-  const std::string remaining = BoxText(Control::标签5);
+  std::string summary = BoxText(MainWindowControl::标签2);
+  const std::string remaining = BoxText(MainWindowControl::标签5);
   // The repayment summary ends its last line itself; the remaining one goes on a line of its own.
   if (!remaining.empty() && !summary.empty() && !summary.ends_with(kLineEnd)) summary += kLineEnd;
   summary += remaining;
@@ -116,17 +112,17 @@ void RefreshDetails() {
   const PlanDetailsTables tables =
       PlanDetailsTablesOf(plan.amount.c_str(), plan.term, plan.repaid.c_str());
   const bool listed = tables.listing == PlanListing::listed;
-  toolkit::SetControlText(InDetails(DetailsControl::提示), tables.notice.c_str());
+  toolkit::SetControlText(InDetailsWindow(DetailsControl::提示), tables.notice.c_str());
   if (listed) {
     ShowTables(tables);
   } else {
     for (const DetailsControl table :
          {DetailsControl::明细表, DetailsControl::分期对比表, DetailsControl::提前还清表})
-      toolkit::SetTableContent(InDetails(table), {});
-    toolkit::SetChartContent(InDetails(DetailsControl::分期图表), {});
+      toolkit::SetTableContent(InDetailsWindow(table), {});
+    toolkit::SetChartContent(InDetailsWindow(DetailsControl::分期图表), {});
   }
   ShowListed(listed, !tables.settlement.empty());
-  toolkit::SetControlEnabled(InDetails(DetailsControl::另存为按钮), listed);
+  toolkit::SetControlEnabled(InDetailsWindow(DetailsControl::另存为按钮), listed);
 }
 
 // The whole details text, as the tables and the chart show it: a spreadsheet takes it as it is.

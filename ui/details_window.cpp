@@ -1,5 +1,6 @@
 #include "ui/details_window.h"
 
+#include "convert/cp936_literal.h"
 #include "ui/details.h"
 
 namespace {
@@ -10,13 +11,11 @@ using toolkit::ControlKind;
 using toolkit::FontRequest;
 using toolkit::TableColumn;
 
-constexpr char kSimpleRate[] =
-    "\xC4\xEA\xBB\xAF\xC0\xFB\xC2\xCA\xA3\xA8\xB5\xA5\xC0\xFB\xA3\xA9";  // 年化利率（单利）
-constexpr char kCompoundRate[] =
-    "\xC4\xEA\xBB\xAF\xC0\xFB\xC2\xCA\xA3\xA8\xB8\xB4\xC0\xFB\xA3\xA9";  // 年化利率（复利）
-constexpr char kTotalFee[] = "\xD7\xDC\xCA\xD6\xD0\xF8\xB7\xD1";         // 总手续费
-constexpr char kTotalRepayment[] = "\xD7\xDC\xBB\xB9\xBF\xEE\xBD\xF0\xB6\xEE";  // 总还款金额
-constexpr char kMonthlyTotal[] = "\xC3\xBF\xD4\xC2\xD7\xDC\xB9\xB2";            // 每月总共
+constexpr auto& kSimpleRate = "年化利率（单利）"_cp936;
+constexpr auto& kCompoundRate = "年化利率（复利）"_cp936;
+constexpr auto& kTotalFee = "总手续费"_cp936;
+constexpr auto& kTotalRepayment = "总还款金额"_cp936;
+constexpr auto& kMonthlyTotal = "每月总共"_cp936;
 
 // Wide enough for a figure of up to nine digits before the point ("123,456,789.00") and for each
 // header, so that every column shows at the default size.
@@ -31,21 +30,18 @@ constexpr int kFrame = 4;
 constexpr int kScrollBar = 20;
 
 constexpr TableColumn kScheduleColumns[] = {
-    {"\xC6\xDA\xCA\xFD", kCountWidth},                        // 期数
-    {"\xB1\xBE\xBD\xF0", kMoneyWidth, true},                  // 本金
-    {"\xCA\xD6\xD0\xF8\xB7\xD1", kMoneyWidth, true},          // 手续费
-    {"\xD3\xA6\xBB\xB9", kMoneyWidth, true},                  // 应还
-    {"\xCA\xA3\xD3\xE0\xD3\xA6\xBB\xB9", kMoneyWidth, true},  // 剩余应还
+    {"期数"_cp936, kCountWidth},           {"本金"_cp936, kMoneyWidth, true},
+    {"手续费"_cp936, kMoneyWidth, true},   {"应还"_cp936, kMoneyWidth, true},
+    {"剩余应还"_cp936, kMoneyWidth, true},
 };
 constexpr TableColumn kTermsColumns[] = {
-    {"\xB7\xD6\xC6\xDA", kCountWidth},  // 分期
-    {kMonthlyTotal, kMoneyWidth, true},   {kTotalFee, kMoneyWidth, true},
-    {kTotalRepayment, kMoneyWidth, true}, {kSimpleRate, kRateWidth, true},
-    {kCompoundRate, kRateWidth, true},
+    {"分期"_cp936, kCountWidth},     {kMonthlyTotal, kMoneyWidth, true},
+    {kTotalFee, kMoneyWidth, true},  {kTotalRepayment, kMoneyWidth, true},
+    {kSimpleRate, kRateWidth, true}, {kCompoundRate, kRateWidth, true},
 };
 constexpr TableColumn kSettlementColumns[] = {
-    {"\xCA\xD5\xB7\xD1\xB7\xBD\xCA\xBD", 152},                                // 收费方式
-    {"\xD2\xBB\xB4\xCE\xBB\xB9\xC7\xE5\xBD\xF0\xB6\xEE", kMoneyWidth, true},  // 一次还清金额
+    {"收费方式"_cp936, 152},
+    {"一次还清金额"_cp936, kMoneyWidth, true},
     {kSimpleRate, kRateWidth, true},
     {kCompoundRate, kRateWidth, true},
 };
@@ -120,8 +116,8 @@ constexpr ControlDescription kControls[] = {
     Table("提前还清表",
           {kRightLeft, kSettlementTop, Sum(kSettlementColumns) + kFrame, RowsHeight(2)},
           kSettlementColumns, "提前还清"),
-    Button("复制按钮", 192, "\xB8\xB4\xD6\xC6"),                   // 复制
-    Button("另存为按钮", 96, "\xC1\xED\xB4\xE6\xCE\xAA\xA1\xAD"),  // 另存为…
+    Button("复制按钮", 192, "复制"_cp936),
+    Button("另存为按钮", 96, "另存为…"_cp936),
     KeyFigure("年化利率单利", 0),
     KeyFigure("年化利率复利", 1),
     KeyFigure("总手续费", 2),
@@ -164,7 +160,7 @@ const char* const kKeyFigureCaptions[5] = {kSimpleRate, kCompoundRate, kTotalFee
 const toolkit::WindowDescription& DetailsWindow() {
   static const toolkit::WindowDescription window{
       .name = "分期明细",
-      .caption = "\xB7\xD6\xC6\xDA\xC3\xF7\xCF\xB8",  // 分期明细
+      .caption = "分期明细"_cp936,
       .width = kContentWidth + kFrameWidth,
       .height = kContentHeight + kButtonBand + kFrameHeight,
       .escapeCloses = true,

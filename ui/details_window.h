@@ -4,6 +4,7 @@
 // the plan is not listed; and two buttons along the bottom edge.
 #pragma once
 
+#include "convert/cp936_literal.h"
 #include "toolkit/window_description.h"
 
 // The controls of the details window, by their stored names, in the order of its description.
@@ -31,7 +32,7 @@ inline constexpr DetailsControl kKeyFigures[] = {
 extern const char* const kKeyFigureCaptions[5];
 
 // The chart's parts (CP936).
-inline constexpr char kPrincipalPart[] = "\xB1\xBE\xBD\xF0";    // 本金
-inline constexpr char kFeePart[] = "\xCA\xD6\xD0\xF8\xB7\xD1";  // 手续费
+inline constexpr auto& kPrincipalPart = "本金"_cp936;
+inline constexpr auto& kFeePart = "手续费"_cp936;
 
 const toolkit::WindowDescription& DetailsWindow();

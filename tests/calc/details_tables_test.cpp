@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "calc/plan_details.h"
-#include "tests/support/cp936.h"
+#include "convert/cp936_literal.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "convert/cp936_literal.h"
 #include "toolkit/chart_content.h"
 #include "toolkit/control_operations.h"
 #include "toolkit/memory/memory_backend.h"
@@ -51,7 +52,7 @@ const toolkit::WindowDescription kWindow{.name = "w",
                                          .controls = kControls,
                                          .bindings = {}};
 
-const TableContent kRows{.rows = {{"1", "10.00"}, {"2", "20.00"}, {"\xBA\xCF\xBC\xC6", "30.00"}},
+const TableContent kRows{.rows = {{"1", "10.00"}, {"2", "20.00"}, {"合计"_cp936, "30.00"}},
                          .setApartRow = 2};
 
 TEST(RowsText, SelectedRowsInTheTablesOrderTabsBetweenCellsCrLfAfterEach) {
@@ -61,12 +62,12 @@ TEST(RowsText, SelectedRowsInTheTablesOrderTabsBetweenCellsCrLfAfterEach) {
   };
   const Case cases[] = {
       {{0}, "1\t10.00\r\n"},
-      {{2, 0}, "1\t10.00\r\n\xBA\xCF\xBC\xC6\t30.00\r\n"},
+      {{2, 0}, Cp936("1\t10.00\r\n合计\t30.00\r\n")},
       {{1, 1, -1, 3}, "2\t20.00\r\n"},
       {{}, ""},
   };
   for (const Case& c : cases) EXPECT_EQ(toolkit::RowsText(kRows, c.rows), c.expected);
-  EXPECT_EQ(toolkit::AllRowsText(kRows), "1\t10.00\r\n2\t20.00\r\n\xBA\xCF\xBC\xC6\t30.00\r\n");
+  EXPECT_EQ(toolkit::AllRowsText(kRows), Cp936("1\t10.00\r\n2\t20.00\r\n合计\t30.00\r\n"));
 }
 
 class TableTest : public ::testing::Test {
@@ -84,7 +85,7 @@ class TableTest : public ::testing::Test {
 TEST_F(TableTest, CtrlCCopiesTheSelectedRowsWholeAndNothingElseCopies) {
   toolkit::memory::SelectRows(backend, kTable, {2, 0});
   toolkit::memory::Press(backend, Key::kC, {false, true, false});
-  EXPECT_EQ(backend.clipboard, "1\t10.00\r\n\xBA\xCF\xBC\xC6\t30.00\r\n");
+  EXPECT_EQ(backend.clipboard, Cp936("1\t10.00\r\n合计\t30.00\r\n"));
   backend.clipboard = "before";
   toolkit::memory::Press(backend, Key::kC, {true, true, false});
   toolkit::memory::Press(backend, Key::kC);
@@ -128,12 +129,7 @@ toolkit::ChartBar Bar(const char* label, std::int64_t principal, std::int64_t fe
 TEST(ChartAccessibleName, EachBarsLabelAndPartsInOrder) {
   const ChartContent chart{
       .bars = {Bar("12", 100, 7, "1.00", "0.07"), Bar("24", 100, 9, "1.00", "0.09")}};
-  // 12：P1.00，F0.07；24：P1.00，F0.09
-  EXPECT_EQ(toolkit::ChartAccessibleName(chart),
-            "12\xA3\xBAP1.00\xA3\xAC"
-            "F0.07\xA3\xBB"
-            "24\xA3\xBAP1.00\xA3\xAC"
-            "F0.09");
+  EXPECT_EQ(toolkit::ChartAccessibleName(chart), Cp936("12：P1.00，F0.07；24：P1.00，F0.09"));
   EXPECT_EQ(toolkit::ChartAccessibleName({}), "");
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 
-// The CP936 bytes of every character the tests write as UTF-8, sorted by code point. The Windows
-// build has no converter to ask, so the table is the converter; the Linux build checks every row
-// against glibc's iconv. A character missing here makes Cp936 throw: add its row (the bytes are
-// what `printf '%s' X | iconv -t CP936 | xxd` prints).
+// The CP936 bytes of every character the program and its tests write as UTF-8, sorted by code
+// point. The Windows build has no converter to ask, so the table is the converter; the Linux
+// build's tests check every row against glibc's iconv. A character missing here makes Cp936 throw
+// (a "…"_cp936 literal fails to compile): add its row (the bytes are what
+// `printf '%s' X | iconv -t CP936 | xxd` prints).
 
 #include <array>
 
@@ -44,6 +45,7 @@ inline constexpr std::array kCp936Rows{
     Cp936Row{0x4EE3, "\xB4\xFA"},  // 代
     Cp936Row{0x4EF6, "\xBC\xFE"},  // 件
     Cp936Row{0x4F59, "\xD3\xE0"},  // 余
+    Cp936Row{0x4FDD, "\xB1\xA3"},  // 保
     Cp936Row{0x4FE1, "\xD0\xC5"},  // 信
     Cp936Row{0x5047, "\xBC\xD9"},  // 假
     Cp936Row{0x507F, "\xB3\xA5"},  // 偿
@@ -89,6 +91,7 @@ inline constexpr std::array kCp936Rows{
     Cp936Row{0x5DF2, "\xD2\xD1"},  // 已
     Cp936Row{0x5E74, "\xC4\xEA"},  // 年
     Cp936Row{0x5E94, "\xD3\xA6"},  // 应
+    Cp936Row{0x5F0F, "\xCA\xBD"},  // 式
     Cp936Row{0x5F15, "\xD2\xFD"},  // 引
     Cp936Row{0x5F53, "\xB5\xB1"},  // 当
     Cp936Row{0x603B, "\xD7\xDC"},  // 总
@@ -103,6 +106,8 @@ inline constexpr std::array kCp936Rows{
     Cp936Row{0x6536, "\xCA\xD5"},  // 收
     Cp936Row{0x6548, "\xD0\xA7"},  // 效
     Cp936Row{0x6570, "\xCA\xFD"},  // 数
+    Cp936Row{0x6587, "\xCE\xC4"},  // 文
+    Cp936Row{0x65B9, "\xB7\xBD"},  // 方
     Cp936Row{0x65E0, "\xCE\xDE"},  // 无
     Cp936Row{0x65E5, "\xC8\xD5"},  // 日
     Cp936Row{0x65F6, "\xCA\xB1"},  // 时
@@ -138,6 +143,7 @@ inline constexpr std::array kCp936Rows{
     Cp936Row{0x7EC6, "\xCF\xB8"},  // 细
     Cp936Row{0x7EED, "\xD0\xF8"},  // 续
     Cp936Row{0x7F16, "\xB1\xE0"},  // 编
+    Cp936Row{0x80FD, "\xC4\xDC"},  // 能
     Cp936Row{0x8282, "\xBD\xDA"},  // 节
     Cp936Row{0x884C, "\xD0\xD0"},  // 行
     Cp936Row{0x8868, "\xB1\xED"},  // 表
