@@ -28,6 +28,8 @@ BYTE VirtualKeyOf(toolkit::Key key) {
       return VK_UP;
     case toolkit::Key::kDown:
       return VK_DOWN;
+    case toolkit::Key::kC:
+      return 'C';
     case toolkit::Key::kD:
       return 'D';
     case toolkit::Key::kOther:

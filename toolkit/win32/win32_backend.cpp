@@ -5,6 +5,7 @@
 #include "toolkit/native_backend.h"
 #include "toolkit/win32/dpi_scaling.h"
 #include "toolkit/win32/native_window.h"
+#include "toolkit/win32/table_and_chart.h"
 
 namespace toolkit {
 
@@ -38,12 +39,11 @@ HWND Win32Backend::Control(int window, int control) const {
   return held == nullptr ? nullptr : held->ControlHandle(control);
 }
 
-bool Win32Backend::CreateWindow(int window, const WindowDescription& description, int left,
-                                int top) {
+bool Win32Backend::CreateWindow(int window, const WindowDescription& description, Rect outer) {
   if (window < 0 || Held(window) != nullptr) return false;
   const auto index = static_cast<std::size_t>(window);
   if (index >= windows_.size()) windows_.resize(index + 1);
-  windows_[index] = std::make_unique<NativeWindow>(window, description, left, top);
+  windows_[index] = std::make_unique<NativeWindow>(window, description, outer);
   return windows_[index]->IsCreated();
 }
 
@@ -78,6 +78,7 @@ void Win32Backend::RaiseWindow(int window) {
 std::string Win32Backend::ControlText(int window, int control) {
   HWND handle = Control(window, control);
   if (handle == nullptr) return {};
+  if (const TableContent* table = Held(window)->Table(control)) return AllRowsText(*table);
   const int length = GetWindowTextLengthA(handle);
   if (length <= 0) return {};
   const auto size = static_cast<std::size_t>(length) + 1;
@@ -105,6 +106,26 @@ void Win32Backend::SetChecked(int window, int control, bool checked) {
 void Win32Backend::SetEnabled(int window, int control, bool enabled) {
   HWND handle = Control(window, control);
   if (handle != nullptr) EnableWindow(handle, enabled ? TRUE : FALSE);
+}
+
+void Win32Backend::SetVisible(int window, int control, bool visible) {
+  HWND handle = Control(window, control);
+  if (handle != nullptr) ::ShowWindow(handle, visible ? SW_SHOWNA : SW_HIDE);
+}
+
+void Win32Backend::SetTable(int window, int control, const TableContent& content) {
+  if (NativeWindow* held = Held(window)) held->SetTable(control, content);
+}
+
+std::vector<int> Win32Backend::SelectedRows(int window, int control) {
+  HWND handle = Control(window, control);
+  const NativeWindow* held = Held(window);
+  if (handle == nullptr || held->Table(control) == nullptr) return {};
+  return SelectedListViewRows(handle);
+}
+
+void Win32Backend::SetChart(int window, int control, const ChartContent& content) {
+  if (NativeWindow* held = Held(window)) held->SetChart(control, content);
 }
 
 int Win32Backend::FocusedControl(int window) {
