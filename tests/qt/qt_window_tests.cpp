@@ -30,6 +30,7 @@
 #include "toolkit/control_operations.h"
 #include "toolkit/memory_service.h"
 #include "toolkit/native_backend.h"
+#include "toolkit/placement.h"
 #include "toolkit/qt/cp936_text.h"
 #include "toolkit/runtime.h"
 #include "ui/app.h"
@@ -104,50 +105,68 @@ Widget* DetailsWidget(DetailsControl control) {
   return qobject_cast<Widget*>(DetailsControlWidget(static_cast<int>(control)));
 }
 
-// Beside the main window, inside the screen and never larger than it: at scale 1 the whole
-// default size (the 1920-pixel screen has no room on either side of the centred main window, so
-// it goes to the right edge); at scale 2 the 960 x 540 screen itself.
+toolkit::Rect ToRect(const QRect& rect) {
+  return {rect.x(), rect.y(), rect.width(), rect.height()};
+}
+
+// The default size, no larger than the screen's available area.
+QSize DetailsSizeOn(const QRect& area) {
+  return QSize(DetailsWindow().width, DetailsWindow().height).boundedTo(area.size());
+}
+
+QScrollArea* DetailsPane() {
+  QWidget* schedule = DetailsControlWidget(static_cast<int>(DetailsControl::明细表));
+  QWidget* viewport = schedule == nullptr ? nullptr : schedule->parentWidget()->parentWidget();
+  return viewport == nullptr ? nullptr : qobject_cast<QScrollArea*>(viewport->parentWidget());
+}
+
+// Beside the main window where BesideOwner puts it, inside the screen's available area and never
+// larger than it: on the 1920-pixel screen at scale 1 the centred main window leaves no room on
+// either side, so the window goes to the right edge; at scale 2 it is the 960 x 540 screen.
 TEST_F(QtWindow, DetailsWindowOpensBesideTheMainWindowInsideTheScreen) {
   QWidget* details = OpenDetails(backend, "2500");
   ASSERT_NE(details, nullptr);
   EXPECT_TRUE(details->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
   EXPECT_EQ(details->windowTitle(), Utf8("分期明细"));
-  const QRect screen = details->screen()->availableGeometry();
+  const QRect area = details->screen()->availableGeometry();
   const QRect outer = details->frameGeometry();
-  EXPECT_TRUE(screen.contains(outer)) << outer.x() << "," << outer.y();
-  const QSize wanted(DetailsWindow().width, DetailsWindow().height);
-  EXPECT_EQ(outer.size(), wanted.boundedTo(screen.size()));
-  const QRect main = MainWindowWidget()->frameGeometry();
-  if (ScreenScale() == 1) {
-    EXPECT_EQ(outer.topLeft(), QPoint(1920 - wanted.width(), main.top()));
-  } else {
-    EXPECT_EQ(outer.topLeft(), QPoint(0, 0));
-  }
+  EXPECT_TRUE(area.contains(outer)) << outer.x() << "," << outer.y();
+  const QSize size = DetailsSizeOn(area);
+  EXPECT_EQ(outer.size(), size);
+  const toolkit::Rect place = toolkit::BesideOwner(ToRect(MainWindowWidget()->frameGeometry()),
+                                                   ToRect(area), size.width(), size.height());
+  EXPECT_EQ(outer.topLeft(), QPoint(place.left, place.top));
   const QSize frame = outer.size() - details->size();
   EXPECT_EQ(details->minimumSize() + frame, QSize(320, 240));
 }
 
-// At the default size every column of every table shows without a horizontal scroll bar; at
-// scale 1 nothing scrolls at all, at scale 2 the pane scrolls inside the window instead.
+// At the default size every column of every table shows without a horizontal scroll bar, and
+// 24 months and 合计 without a vertical one; where the screen holds the default size (1280 x 800
+// and larger at scale 1) nothing scrolls at all, else the pane scrolls inside the window.
 TEST_F(QtWindow, DetailsTablesShowEveryColumnAndOnlyThePaneScrolls) {
-  ASSERT_NE(OpenDetails(backend, "2500"), nullptr);
+  QWidget* details = OpenDetails(backend, "2500");
+  ASSERT_NE(details, nullptr);
   QCoreApplication::processEvents();
-  for (const DetailsControl control : {DetailsControl::明细表, DetailsControl::分期对比表}) {
+  for (const DetailsControl control :
+       {DetailsControl::明细表, DetailsControl::分期对比表, DetailsControl::提前还清表}) {
     auto* table = DetailsWidget<QTableWidget>(control);
     ASSERT_NE(table, nullptr);
     EXPECT_FALSE(table->horizontalScrollBar()->isVisible()) << static_cast<int>(control);
-    EXPECT_FALSE(table->verticalScrollBar()->isVisible()) << "24 months and 合计 in view";
+    EXPECT_FALSE(table->verticalScrollBar()->isVisible()) << static_cast<int>(control);
     int columns = 0;
     for (int i = 0; i < table->columnCount(); ++i) columns += table->columnWidth(i);
     EXPECT_LE(columns, table->viewport()->width());
   }
-  auto* pane = qobject_cast<QScrollArea*>(DetailsWidget<QWidget>(DetailsControl::明细表)
-                                              ->parentWidget()
-                                              ->parentWidget()
-                                              ->parentWidget());
+  QScrollArea* pane = DetailsPane();
   ASSERT_NE(pane, nullptr);
-  EXPECT_EQ(pane->horizontalScrollBar()->isVisible(), ScreenScale() == 2);
-  EXPECT_EQ(pane->verticalScrollBar()->isVisible(), ScreenScale() == 2);
+  const QRect area = details->screen()->availableGeometry();
+  const QSize wanted(DetailsWindow().width, DetailsWindow().height);
+  EXPECT_EQ(pane->horizontalScrollBar()->isVisible(), area.width() < wanted.width());
+  EXPECT_EQ(pane->verticalScrollBar()->isVisible(), area.height() < wanted.height());
+  if (ScreenScale() == 1 && area.width() >= 1280 && area.height() >= 800) {
+    EXPECT_FALSE(pane->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(pane->verticalScrollBar()->isVisible());
+  }
 }
 
 TEST_F(QtWindow, DetailsControlsFollowTheWindowsSize) {
@@ -159,8 +178,7 @@ TEST_F(QtWindow, DetailsControlsFollowTheWindowsSize) {
             QRect(700 - 192, 500 - 36, 88, 28));
   EXPECT_EQ(DetailsWidget<QWidget>(DetailsControl::另存为按钮)->geometry(),
             QRect(700 - 96, 500 - 36, 88, 28));
-  QWidget* schedule = DetailsWidget<QWidget>(DetailsControl::明细表);
-  auto* pane = qobject_cast<QScrollArea*>(schedule->parentWidget()->parentWidget()->parentWidget());
+  QScrollArea* pane = DetailsPane();
   ASSERT_NE(pane, nullptr);
   EXPECT_EQ(pane->geometry(), QRect(0, 0, 700, 500 - 44));
 }
