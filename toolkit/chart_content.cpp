@@ -70,7 +70,10 @@ ChartGeometry LayOutChart(const ChartContent& chart, int width, int height,
   }
   if (chart.bars.empty()) return geometry;
   const int top = text + gap;
-  const int rowHeight = Positive(height - top) / static_cast<int>(chart.bars.size());
+  // Rows no taller than three lines of text, so that a tall chart keeps its bars together at
+  // the top rather than spread over it.
+  const int rowHeight =
+      std::min(Positive(height - top) / static_cast<int>(chart.bars.size()), 3 * text);
   const int thickness = std::clamp(rowHeight - gap, 0, text + text / 2);
   const int room = Positive(width - barStart - gap - Positive(metrics.figuresWidth));
   std::int64_t largest = 0;

@@ -59,7 +59,8 @@ struct ChartGeometry {
   std::vector<BarGeometry> bars;
 };
 
-// The legend along the top, then the bars in rows of equal height. Empty rectangles where there
+// The legend along the top, then the bars in rows of equal height, at most three lines of text
+// each. Empty rectangles where there
 // is no room; nothing is ever negative in size.
 ChartGeometry LayOutChart(const ChartContent& chart, int width, int height,
                           const ChartMetrics& metrics);

@@ -142,14 +142,14 @@ TEST_F(TableTest, TheBackendGetsTheChartAndItsName) {
   EXPECT_NE(backend.FocusedControl(0), kChart) << "a chart takes no focus";
 }
 
-// 300 x 130 with text 12 high: gap 4; bars start at 40 + 4 and have 300 - 44 - 4 - 100 = 152
-// pixels; rows of (130 - 16) / 3 = 38, bars 18 thick. The longest bar fills the room, the others
+// 300 x 118 with text 12 high: gap 4; bars start at 40 + 4 and have 300 - 44 - 4 - 100 = 152
+// pixels; rows of (118 - 16) / 3 = 34, bars 18 thick. The longest bar fills the room, the others
 // in proportion, each's figures 4 beyond its end.
 TEST(LayOutChart, BarsScaledToTheLongestWithFiguresBeside) {
   const ChartContent chart{.bars = {Bar("a", 1000, 78, "", ""), Bar("b", 1000, 126, "", ""),
                                     Bar("c", 1000, 172, "", "")}};
   const toolkit::ChartGeometry geometry =
-      toolkit::LayOutChart(chart, 300, 130, {12, 40, 100, {20, 30}});
+      toolkit::LayOutChart(chart, 300, 118, {12, 40, 100, {20, 30}});
   ASSERT_EQ(geometry.bars.size(), 3u);
   EXPECT_EQ(geometry.swatches[0].left, 44);
   EXPECT_EQ(geometry.legendTexts[0].left, 60);
@@ -160,12 +160,15 @@ TEST(LayOutChart, BarsScaledToTheLongestWithFiguresBeside) {
   EXPECT_EQ(longest.parts[1].left, 44 + longest.parts[0].width);
   EXPECT_EQ(longest.parts[0].width, 152 * 1000 / 1172);
   EXPECT_EQ(longest.figures.left, 44 + 152 + 4);
-  EXPECT_EQ(longest.row.top, 16 + 2 * 38);
+  EXPECT_EQ(longest.row.top, 16 + 2 * 34);
   EXPECT_EQ(longest.parts[0].height, 18);
-  EXPECT_EQ(longest.parts[0].top, 16 + 2 * 38 + 10);
+  EXPECT_EQ(longest.parts[0].top, 16 + 2 * 34 + 8);
   const toolkit::BarGeometry& shortest = geometry.bars[0];
   EXPECT_EQ(shortest.parts[0].width + shortest.parts[1].width, 152 * 1078 / 1172);
   EXPECT_EQ(shortest.label.width, 40);
+  const toolkit::ChartGeometry tall =
+      toolkit::LayOutChart(chart, 300, 1000, {12, 40, 100, {20, 30}});
+  EXPECT_EQ(tall.bars[2].row.top, 16 + 2 * 36) << "rows at most three lines high";
 }
 
 // No room, no values, negative values, values beyond any sum: nothing negative, nothing wrapped.

@@ -1,5 +1,6 @@
 #include "toolkit/qt/chart_widget.h"
 
+#include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
@@ -25,11 +26,15 @@ int Widest(const QFontMetrics& metrics, const std::vector<ChartBar>& bars,
   return widest;
 }
 
-ChartMetrics Measured(const QFontMetrics& metrics, const ChartContent& content) {
+// The labels and figures measured in bold, as the marked bar's are drawn.
+ChartMetrics Measured(const QFont& font, const ChartContent& content) {
+  const QFontMetrics metrics(font);
+  QFont boldFont = font;
+  boldFont.setBold(true);
+  const QFontMetrics bold(boldFont);
   ChartMetrics measured{metrics.height(), 0, 0, {0, 0}};
-  measured.labelWidth =
-      Widest(metrics, content.bars, &ChartBar::label) + metrics.averageCharWidth();
-  measured.figuresWidth = Widest(metrics, content.bars, &ChartBar::figures);
+  measured.labelWidth = Widest(bold, content.bars, &ChartBar::label) + metrics.averageCharWidth();
+  measured.figuresWidth = Widest(bold, content.bars, &ChartBar::figures);
   if (!content.bars.empty()) {
     for (std::size_t part = 0; part < 2; ++part)
       measured.legendWidths[part] =
@@ -53,9 +58,8 @@ void ChartWidget::SetContent(const ChartContent& content) {
 void ChartWidget::paintEvent(QPaintEvent*) {
   if (content_.bars.empty()) return;
   QPainter painter(this);
-  const QFontMetrics metrics = fontMetrics();
   const ChartGeometry geometry =
-      LayOutChart(content_, width(), height(), Measured(metrics, content_));
+      LayOutChart(content_, width(), height(), Measured(font(), content_));
   painter.setPen(palette().color(QPalette::WindowText));
   for (std::size_t part = 0; part < 2; ++part) {
     painter.fillRect(ToQRect(geometry.swatches[part]), kPartColours[part]);

@@ -146,9 +146,9 @@ bool QtBackend::CreateWindow(int window, const WindowDescription& description, R
   }
   // A top-level widget's position is that of its frame.
   created->widget->move(outer.left, outer.top);
-  created->outerSize = new OuterSizeKeeper(created->widget, QSize(outer.width, outer.height),
-                                           QSize(description.minWidth, description.minHeight),
-                                           description.resizable);
+  created->outerSize = new OuterSizeKeeper(
+      created->widget, QPoint(outer.left, outer.top), QSize(outer.width, outer.height),
+      QSize(description.minWidth, description.minHeight), description.resizable);
   if (description.resizable)
     new AnchoredLayout(created->widget, description, created->controls, created->pane);
   AttachMenu(window, description, created->widget);

@@ -33,17 +33,21 @@ void DrawLine(HDC dc, const Rect& rect, const std::string& cp936) {
             DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_NOCLIP);
 }
 
-ChartMetrics Measured(HDC dc, const ChartContent& content) {
+// In the font selected into the device context; the labels and figures in bold, as the marked
+// bar's are drawn.
+ChartMetrics Measured(HDC dc, const ChartContent& content, HFONT bold) {
   TEXTMETRICW text{};
   GetTextMetricsW(dc, &text);
   ChartMetrics metrics{static_cast<int>(text.tmHeight), 0, 0, {0, 0}};
+  for (std::size_t part = 0; part < 2 && !content.bars.empty(); ++part)
+    metrics.legendWidths[part] = TextWidth(dc, content.bars.front().parts[part].name);
+  const HGDIOBJ regular = bold != nullptr ? SelectObject(dc, bold) : nullptr;
   for (const ChartBar& bar : content.bars) {
     metrics.labelWidth = std::max(metrics.labelWidth, TextWidth(dc, bar.label));
     metrics.figuresWidth = std::max(metrics.figuresWidth, TextWidth(dc, bar.figures));
   }
+  if (regular != nullptr) SelectObject(dc, regular);
   metrics.labelWidth += static_cast<int>(text.tmAveCharWidth);
-  for (std::size_t part = 0; part < 2 && !content.bars.empty(); ++part)
-    metrics.legendWidths[part] = TextWidth(dc, content.bars.front().parts[part].name);
   return metrics;
 }
 
@@ -146,7 +150,7 @@ void PaintChart(HWND chart, const ChartContent& content, HFONT font, HFONT bold)
   if (!content.bars.empty()) {
     const HGDIOBJ old = SelectObject(dc, font);
     const ChartGeometry geometry =
-        LayOutChart(content, client.right, client.bottom, Measured(dc, content));
+        LayOutChart(content, client.right, client.bottom, Measured(dc, content, bold));
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
     for (std::size_t part = 0; part < 2; ++part) {
