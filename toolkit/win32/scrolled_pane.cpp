@@ -7,26 +7,13 @@
 #include "toolkit/placement.h"
 #include "toolkit/win32/dpi_scaling.h"
 #include "toolkit/win32/native_window.h"
+#include "toolkit/win32/window_class.h"
 
 namespace toolkit::win32 {
 namespace {
 
 constexpr char kPaneClass[] = "InstalmentCalculatorPane";
 constexpr int kLinePixels = 20;  // device-independent pixels a scroll arrow moves
-
-bool RegisterPaneClass(WNDPROC procedure) {
-  static const bool registered = [procedure] {
-    WNDCLASSEXA paneClass{};
-    paneClass.cbSize = sizeof paneClass;
-    paneClass.lpfnWndProc = procedure;
-    paneClass.hInstance = GetModuleHandleA(nullptr);
-    paneClass.hCursor = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
-    paneClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    paneClass.lpszClassName = kPaneClass;
-    return RegisterClassExA(&paneClass) != 0;
-  }();
-  return registered;
-}
 
 // Sets one scroll bar for content of the given length seen through a page; the position kept
 // within what can be scrolled.
@@ -51,7 +38,7 @@ bool IsForTheWindow(UINT message) {
 }  // namespace
 
 void NativeWindow::CreatePane() {
-  if (description_.pane.contentWidth <= 0 || !RegisterPaneClass(PaneProcedure)) return;
+  if (description_.pane.contentWidth <= 0 || !RegisterChildClass(kPaneClass, PaneProcedure)) return;
   pane_ = CreateWindowExA(0, kPaneClass, "", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0, 0, 0,
                           window_, nullptr, GetModuleHandleA(nullptr), nullptr);
   if (pane_ != nullptr) SetWindowLongPtrA(pane_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));

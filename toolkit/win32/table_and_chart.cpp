@@ -5,6 +5,7 @@
 
 #include "toolkit/win32/dpi_scaling.h"
 #include "toolkit/win32/wide_text.h"
+#include "toolkit/win32/window_class.h"
 
 namespace toolkit::win32 {
 namespace {
@@ -62,16 +63,7 @@ void Fill(HDC dc, const Rect& rect, COLORREF colour) {
 }  // namespace
 
 const char* ChartClassName() {
-  static const bool registered = [] {
-    WNDCLASSEXA chartClass{};
-    chartClass.cbSize = sizeof chartClass;
-    chartClass.lpfnWndProc = DefWindowProcA;
-    chartClass.hInstance = GetModuleHandleA(nullptr);
-    chartClass.hCursor = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
-    chartClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    chartClass.lpszClassName = kChartClass;
-    return RegisterClassExA(&chartClass) != 0;
-  }();
+  static const bool registered = RegisterChildClass(kChartClass, DefWindowProcA);
   return registered ? kChartClass : "STATIC";
 }
 
