@@ -29,8 +29,10 @@ else()
   set(CPACK_DEBIAN_PACKAGE_SECTION utils)
   set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
   # The libraries the program links come from dpkg-shlibdeps; Qt loads its platform plugin and
-  # the window needs a font that draws Chinese, which no library dependency brings in.
+  # its own Chinese texts, and the window needs a font that draws Chinese, which no library
+  # dependency brings in.
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-  set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-wqy-microhei | fonts-noto-cjk, qt6-qpa-plugins")
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "fonts-wqy-microhei | fonts-noto-cjk, qt6-qpa-plugins, qt6-translations-l10n")
 endif()
 include(CPack)

@@ -26,6 +26,7 @@
 #include "toolkit/qt/cp936_text.h"
 #include "toolkit/qt/event_translator.h"
 #include "toolkit/qt/outer_size.h"
+#include "toolkit/qt/qt_translations.h"
 
 namespace toolkit::qt {
 
@@ -73,6 +74,7 @@ void EnsureApplication() {
   static QApplication* application = new Application(argc, argv);
   // The loop ends when the toolkit says so, not when Qt sees no window left.
   application->setQuitOnLastWindowClosed(false);
+  InstallQtTranslation(QtTranslationsFolder());
   QGuiApplication::setDesktopFileName(QStringLiteral("instalment-calculator"));
 }
 

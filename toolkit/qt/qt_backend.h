@@ -19,6 +19,7 @@
 //   [x] reports: typed characters, keys, content changed, clicked, focus lost, close request,
 //       activation (event_translator.h)
 //   [x] the runtime error's box; the loop
+//   [x] Qt's own texts in Chinese (qtbase_zh_CN, qt_translations.h), English when it is missing
 //   [x] high DPI as Qt does it: sizes are device-independent pixels, scaled by Qt to the
 //       screen's factor (the platform's or QT_SCALE_FACTOR)
 //   [ ] radio box captions do not wrap onto a second line (none of the program's needs to)
