@@ -1,5 +1,5 @@
-// What Qt itself writes in the program's windows: Chinese, as every text of the program is, in
-// any locale.
+// What Qt itself writes in the program's windows, and the reasons a failed save gives: Chinese,
+// as every text of the program is, in any locale.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -8,9 +8,12 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStringList>
+#include <cerrno>
 #include <memory>
+#include <system_error>
 
 #include "tests/qt/main_window_fixture.h"
+#include "tests/support/cp936.h"
 #include "toolkit/native_backend.h"
 #include "toolkit/qt/qt_translations.h"
 
@@ -57,6 +60,13 @@ TEST_F(QtLanguage, AMissingTranslationIsNoErrorAndChangesNothing) {
   QMessageBox box(QMessageBox::Warning, QString(), QString(), QMessageBox::Ok, MainWindowWidget());
   EXPECT_EQ(box.button(QMessageBox::Ok)->text(), QString::fromUtf8("确定"))
       << "a missing translation must leave the installed one alone";
+}
+
+// The reasons come from errno: the C library's text would be English (or the locale's).
+TEST_F(QtLanguage, AFailedSavesReasonIsChinese) {
+  EXPECT_EQ(backend.ErrorReason({EROFS, std::generic_category()}), "文件系统是只读的"_cp936);
+  EXPECT_EQ(backend.ErrorReason({EACCES, std::generic_category()}), "没有权限"_cp936);
+  EXPECT_EQ(backend.ErrorReason({EPIPE, std::generic_category()}), "错误 32"_cp936);
 }
 
 }  // namespace

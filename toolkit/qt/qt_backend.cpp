@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "toolkit/error_reasons.h"
 #include "toolkit/error_texts.h"
 #include "toolkit/memory_service.h"
 #include "toolkit/native_backend.h"
@@ -277,7 +278,7 @@ std::error_code QtBackend::MoveFileOver(const std::string& from, const std::stri
 }
 
 std::string QtBackend::ErrorReason(std::error_code error) {
-  return ToCp936(QString::fromLocal8Bit(error.message()));
+  return ErrorReasonText(error);
 }
 
 void QtBackend::ShowErrorBox(std::string_view message) {

@@ -25,7 +25,8 @@
 //       ReportClicked, WM_CLOSE -> ReportCloseRequest, WM_ACTIVATE -> ReportActivated/Deactivated,
 //       Ctrl+D -> ReportKey as every shortcut
 //   [x] the clipboard as CF_UNICODETEXT (CP936 -> UTF-16), the save dialog (GetSaveFileNameA),
-//       the system's reason for a failed file operation (FormatMessageA)
+//       the reason for a failed file operation in Chinese (FormatMessageW in Simplified
+//       Chinese, else the toolkit's table: error_reason.h)
 //   [x] no dialog manager (no IsDialogMessage): the keyboard order, arrows and Esc are the
 //       toolkit's
 //   [x] the process heap for text blocks, the program's folder as the current directory, the
