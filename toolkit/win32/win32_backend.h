@@ -15,7 +15,8 @@
 //       boxes with multi-line captions (each its own stop), STATIC labels (client edge and word
 //       wrap, or one line vertically centred; never a mnemonic prefix), text views as read-only
 //       multi-line EDIT controls scrolled both ways with tab stops (EM_SETTABSTOPS), push buttons
-//   [x] the context menu (WM_CONTEXTMENU on the window's background or a label, TrackPopupMenu)
+//   [x] the context menu (WM_CONTEXTMENU on the window's background or a label, TrackPopupMenu),
+//       each item with its shortcut's keys after a TAB (context_menu.h)
 //   [x] the fonts the description asks for (CreateFontA), the default GUI font elsewhere
 //   [x] colours through WM_CTLCOLORSTATIC / WM_CTLCOLOREDIT: button face, white edit boxes,
 //       black text
