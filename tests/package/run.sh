@@ -11,13 +11,17 @@ windows_build=${1:-build/windows}
 project_version() {
   sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$1/CMakeCache.txt"
 }
+app_id() {
+  sed -n 's/^CALC_APP_ID:STRING=//p' "$1/CMakeCache.txt"
+}
 
 echo "-- the Debian package"
 cmake --preset release -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DCALC_BUILD_TESTS=OFF \
   -DCALC_BUILD_BENCHMARKS=OFF >/dev/null
 cmake --build --preset release -j "$jobs"
 cpack --preset release >/dev/null
-tests/package/check_deb.sh "build/release/instalment-calculator_$(project_version build/release)_amd64.deb"
+tests/package/check_deb.sh "build/release/instalment-calculator_$(project_version build/release)_amd64.deb" \
+  "$(app_id build/release)"
 
 echo "-- the Windows zip"
 cmake --build "$windows_build" -j "$jobs" --target instalment-calculator

@@ -445,6 +445,13 @@ TEST_F(QtWindow, ErrorBoxHasNoOwnerStopIconAndOneOkButtonAndLeavesTheWindowUsabl
   EXPECT_FALSE(seen.hasParent);
 }
 
+// A Wayland compositor finds the window's icon through the desktop entry of this name, which the
+// package installs under the same application id.
+TEST_F(QtWindow, NamesItsDesktopEntryByTheApplicationId) {
+  EXPECT_EQ(QGuiApplication::desktopFileName(), QStringLiteral(CALC_APP_ID));
+  EXPECT_GE(QString::fromLatin1(CALC_APP_ID).count('.'), 2) << "not in reverse-DNS form";
+}
+
 // Qt writes the keys of the action's shortcut beside its text once the action may show them in
 // a context menu.
 TEST_F(QtWindow, TheContextMenuShowsTheDetailsShortcut) {

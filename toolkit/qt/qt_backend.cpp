@@ -89,7 +89,7 @@ void EnsureApplication() {
   // The loop ends when the toolkit says so, not when Qt sees no window left.
   application->setQuitOnLastWindowClosed(false);
   InstallQtTranslation(QtTranslationsFolder());
-  QGuiApplication::setDesktopFileName(QStringLiteral("instalment-calculator"));
+  QGuiApplication::setDesktopFileName(QStringLiteral(CALC_APP_ID));
 }
 
 QtBackend::QtBackend() = default;
