@@ -34,5 +34,9 @@ else()
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
   set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "fonts-wqy-microhei | fonts-noto-cjk, qt6-qpa-plugins, qt6-translations-l10n")
+  # Two builds of one commit give the same package: every time stamp in it is the commit's date
+  # (SOURCE_DATE_EPOCH, as Debian builds packages), unless the caller sets one.
+  set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/PackageTimestamp.cmake)
+  set(CPACK_CALC_SOURCE_DIR ${PROJECT_SOURCE_DIR})
 endif()
 include(CPack)
