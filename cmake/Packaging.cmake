@@ -12,7 +12,16 @@ at once the monthly principal, the monthly fee, the monthly total, the
 total fee and the total repayment; type how many instalments are already
 repaid to see how many remain and what is still to pay.
 
-The program's texts are Simplified Chinese.]])
+Ctrl+D, or the right-click menu, opens a second window with what the plan
+really costs: the annualised rate (simple and compound), the schedule
+month by month with its totals, the three terms side by side and what
+settling early costs. It copies as text for a spreadsheet and saves the
+schedule as a CSV file.
+
+The program's texts are Simplified Chinese, and so are Qt's own. It keeps
+no data of its own: it writes only the CSV files the user saves, and Qt's
+file dialog remembers its last folder and view in
+~/.config/QtProject.conf.]])
 
 if(WIN32)
   set(CPACK_GENERATOR ZIP)
