@@ -11,6 +11,7 @@
 #include "calc/money_text.h"
 #include "calc/plan_calculation.h"
 #include "calc/plan_schedule.h"
+#include "calc/summary_texts.h"
 #include "convert/text_to_number.h"
 
 namespace {
@@ -148,7 +149,7 @@ void AppendSettlement(std::string& text, const PlanSchedule& schedule, std::int3
 }
 
 const char* NoticeOf(PlanListing listing) {
-  return listing == PlanListing::tooLarge ? kTooLargeNotice : kNoAmountNotice;
+  return listing == PlanListing::tooLarge ? kTooLargeNotice : kAmountPrompt;
 }
 
 }  // namespace

@@ -12,8 +12,8 @@
 #include <memory>
 #include <system_error>
 
+#include "convert/cp936_literal.h"
 #include "tests/qt/main_window_fixture.h"
-#include "tests/support/cp936.h"
 #include "toolkit/native_backend.h"
 #include "toolkit/qt/qt_translations.h"
 
@@ -37,7 +37,7 @@ QStringList MenuTexts(const QMenu& menu) {
 }
 
 TEST_F(QtLanguage, TheEditBoxesContextMenuIsChinese) {
-  auto* box = qobject_cast<QLineEdit*>(ControlWidget(Control::编辑框1));
+  auto* box = qobject_cast<QLineEdit*>(ControlWidget(MainWindowControl::编辑框1));
   ASSERT_NE(box, nullptr);
   const std::unique_ptr<QMenu> menu(box->createStandardContextMenu());
   const QStringList texts = MenuTexts(*menu);

@@ -5,7 +5,7 @@
 #include <string>
 #include <system_error>
 
-#include "tests/support/cp936.h"
+#include "convert/cp936_literal.h"
 #include "toolkit/native_backend.h"
 #include "toolkit/win32/error_reason.h"
 #include "toolkit/win32/windows_api.h"

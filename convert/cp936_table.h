@@ -1,9 +1,10 @@
 #pragma once
 
-// The CP936 bytes of every character the tests write as UTF-8, sorted by code point. The Windows
-// build has no converter to ask, so the table is the converter; the Linux build checks every row
-// against glibc's iconv. A character missing here makes Cp936 throw: add its row (the bytes are
-// what `printf '%s' X | iconv -t CP936 | xxd` prints).
+// The CP936 bytes of every character the program and its tests write as UTF-8, sorted by code
+// point. The Windows build has no converter to ask, so the table is the converter; the Linux
+// build's tests check every row against glibc's iconv. A character missing here makes Cp936 throw
+// (a "…"_cp936 literal fails to compile): add its row (the bytes are what
+// `printf '%s' X | iconv -t CP936 | xxd` prints).
 
 #include <array>
 
@@ -49,6 +50,7 @@ inline constexpr std::array kCp936Rows{
     Cp936Row{0x4F59, "\xD3\xE0"},  // 余
     Cp936Row{0x4F5C, "\xD7\xF7"},  // 作
     Cp936Row{0x4F7F, "\xCA\xB9"},  // 使
+    Cp936Row{0x4FDD, "\xB1\xA3"},  // 保
     Cp936Row{0x4FE1, "\xD0\xC5"},  // 信
     Cp936Row{0x5047, "\xBC\xD9"},  // 假
     Cp936Row{0x507F, "\xB3\xA5"},  // 偿
@@ -76,6 +78,7 @@ inline constexpr std::array kCp936Rows{
     Cp936Row{0x53E3, "\xBF\xDA"},  // 口
     Cp936Row{0x53E6, "\xC1\xED"},  // 另
     Cp936Row{0x53EA, "\xD6\xBB"},  // 只
+    Cp936Row{0x53F7, "\xBA\xC5"},  // 号
     Cp936Row{0x5408, "\xBA\xCF"},  // 合
     Cp936Row{0x540D, "\xC3\xFB"},  // 名
     Cp936Row{0x540E, "\xBA\xF3"},  // 后
@@ -94,6 +97,7 @@ inline constexpr std::array kCp936Rows{
     Cp936Row{0x5B9A, "\xB6\xA8"},  // 定
     Cp936Row{0x5C1A, "\xC9\xD0"},  // 尚
     Cp936Row{0x5C3E, "\xCE\xB2"},  // 尾
+    Cp936Row{0x5C42, "\xB2\xE3"},  // 层
     Cp936Row{0x5C9A, "\xE1\xB0"},  // 岚
     Cp936Row{0x5DEE, "\xB2\xEE"},  // 差
     Cp936Row{0x5DF2, "\xD2\xD1"},  // 已
@@ -112,6 +116,7 @@ inline constexpr std::array kCp936Rows{
     Cp936Row{0x627E, "\xD5\xD2"},  // 找
     Cp936Row{0x6307, "\xD6\xB8"},  // 指
     Cp936Row{0x636E, "\xBE\xDD"},  // 据
+    Cp936Row{0x63A5, "\xBD\xD3"},  // 接
     Cp936Row{0x6458, "\xD5\xAA"},  // 摘
     Cp936Row{0x64CD, "\xB2\xD9"},  // 操
     Cp936Row{0x652F, "\xD6\xA7"},  // 支
@@ -154,8 +159,10 @@ inline constexpr std::array kCp936Rows{
     Cp936Row{0x7801, "\xC2\xEB"},  // 码
     Cp936Row{0x78C1, "\xB4\xC5"},  // 磁
     Cp936Row{0x79D2, "\xC3\xEB"},  // 秒
+    Cp936Row{0x79FB, "\xD2\xC6"},  // 移
     Cp936Row{0x7A7A, "\xBF\xD5"},  // 空
     Cp936Row{0x7A97, "\xB4\xB0"},  // 窗
+    Cp936Row{0x7B26, "\xB7\xFB"},  // 符
     Cp936Row{0x7B2C, "\xB5\xDA"},  // 第
     Cp936Row{0x7B7E, "\xC7\xA9"},  // 签
     Cp936Row{0x7CFB, "\xCF\xB5"},  // 系
@@ -164,6 +171,7 @@ inline constexpr std::array kCp936Rows{
     Cp936Row{0x7EDF, "\xCD\xB3"},  // 统
     Cp936Row{0x7EED, "\xD0\xF8"},  // 续
     Cp936Row{0x7F16, "\xB1\xE0"},  // 编
+    Cp936Row{0x80FD, "\xC4\xDC"},  // 能
     Cp936Row{0x8282, "\xBD\xDA"},  // 节
     Cp936Row{0x884C, "\xD0\xD0"},  // 行
     Cp936Row{0x8868, "\xB1\xED"},  // 表
@@ -179,6 +187,7 @@ inline constexpr std::array kCp936Rows{
     Cp936Row{0x8D39, "\xB7\xD1"},  // 费
     Cp936Row{0x8D85, "\xB3\xAC"},  // 超
     Cp936Row{0x8DB3, "\xD7\xE3"},  // 足
+    Cp936Row{0x8DE8, "\xBF\xE7"},  // 跨
     Cp936Row{0x8DEF, "\xC2\xB7"},  // 路
     Cp936Row{0x8F7D, "\xD4\xD8"},  // 载
     Cp936Row{0x8F91, "\xBC\xAD"},  // 辑
@@ -191,6 +200,7 @@ inline constexpr std::array kCp936Rows{
     Cp936Row{0x900F, "\xCD\xB8"},  // 透
     Cp936Row{0x914D, "\xC5\xE4"},  // 配
     Cp936Row{0x91D1, "\xBD\xF0"},  // 金
+    Cp936Row{0x94FE, "\xC1\xB4"},  // 链
     Cp936Row{0x9519, "\xB4\xED"},  // 错
     Cp936Row{0x957F, "\xB3\xA4"},  // 长
     Cp936Row{0x95EE, "\xCE\xCA"},  // 问
