@@ -128,7 +128,7 @@ TEST(Win32Window, CaptionIsTheDescribedBytes) {
   });
 }
 
-std::vector<std::string> menuItemsSeen;
+std::vector<std::wstring> menuItemsSeen;
 
 // Runs inside the menu's own loop: reads the items of the open context menu, then closes it.
 void CALLBACK ReadAndCloseMenu(HWND, UINT, UINT_PTR timer, DWORD) {
@@ -137,8 +137,8 @@ void CALLBACK ReadAndCloseMenu(HWND, UINT, UINT_PTR timer, DWORD) {
   KillTimer(nullptr, timer);
   auto* menu = reinterpret_cast<HMENU>(SendMessageA(popup, MN_GETHMENU, 0, 0));
   for (int i = 0; i < GetMenuItemCount(menu); ++i) {
-    char text[128] = {};
-    GetMenuStringA(menu, static_cast<UINT>(i), text, sizeof text, MF_BYPOSITION);
+    wchar_t text[128] = {};
+    GetMenuStringW(menu, static_cast<UINT>(i), text, 128, MF_BYPOSITION);
     menuItemsSeen.emplace_back(text);
   }
   EndMenu();
@@ -153,7 +153,7 @@ TEST(Win32Window, TheContextMenuShowsTheDetailsShortcut) {
     // As the keyboard's menu key asks for it; returns once the menu has closed.
     SendMessageA(window, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(window), -1);
     KillTimer(nullptr, timer);
-    const std::vector<std::string> expected = {"分期明细…\tCtrl+D"_cp936, "复制摘要"_cp936};
+    const std::vector<std::wstring> expected = {L"分期明细…\tCtrl+D", L"复制摘要"};
     EXPECT_EQ(menuItemsSeen, expected);
   });
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "toolkit/menu_shortcut.h"
+#include "toolkit/win32/wide_text.h"
 
 namespace toolkit::win32 {
 
@@ -14,7 +15,7 @@ HMENU CreateContextMenu(const WindowDescription& description) {
     std::string text = item.text;
     const std::string keys = MenuItemShortcutText(description, item);
     if (!keys.empty()) text += '\t' + keys;
-    AppendMenuA(menu, MF_STRING, i + 1, text.c_str());
+    AppendMenuW(menu, MF_STRING, i + 1, ToWide(text).c_str());
   }
   return menu;
 }

@@ -4,15 +4,15 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "toolkit/error_reasons.h"
+#include "toolkit/win32/wide_text.h"
 #include "toolkit/win32/win32_backend.h"
 #include "toolkit/win32/windows_api.h"
 
 namespace toolkit::win32 {
 namespace {
-
-constexpr UINT kCodePage = 936;
 
 // The Windows error a C runtime error stands for; 0 when none does.
 DWORD SystemErrorOf(std::errc error) {
@@ -85,16 +85,6 @@ std::optional<std::errc> GenericErrorOf(DWORD code) {
   }
 }
 
-// UTF-16 as CP936; a character without a CP936 form becomes "?".
-std::string Cp936Of(const wchar_t* text, int units) {
-  if (units <= 0) return {};
-  const int bytes = WideCharToMultiByte(kCodePage, 0, text, units, nullptr, 0, nullptr, nullptr);
-  if (bytes <= 0) return {};
-  std::string converted(static_cast<std::size_t>(bytes), '\0');
-  WideCharToMultiByte(kCodePage, 0, text, units, converted.data(), bytes, nullptr, nullptr);
-  return converted;
-}
-
 // Windows' message in Simplified Chinese, without its line end; empty when the system has no
 // Chinese messages (a Western Windows without the language pack) or none for the code.
 std::string ChineseSystemMessage(DWORD code) {
@@ -106,7 +96,7 @@ std::string ChineseSystemMessage(DWORD code) {
   while (length > 0 &&
          (text[length - 1] == L'\r' || text[length - 1] == L'\n' || text[length - 1] == L' '))
     --length;
-  return Cp936Of(text, static_cast<int>(length));
+  return FromWide(std::wstring_view(text, length));
 }
 
 }  // namespace
