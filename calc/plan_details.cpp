@@ -1,11 +1,11 @@
 #include "calc/plan_details.h"
 
-#include <charconv>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "calc/annual_rate.h"
+#include "calc/details_cells.h"
 #include "calc/details_texts.h"
 #include "calc/early_settlement.h"
 #include "calc/money_text.h"
@@ -24,26 +24,6 @@ constexpr std::size_t kCsvCapacity = 1664;
 
 PlanSchedule ScheduleOfTexts(const char* amountText, std::int32_t term) {
   return ScheduleOfPlan(CalculatePlan(amountText, term));
-}
-
-void AppendInteger(std::string& text, std::int64_t value) {
-  char digits[24];
-  const std::to_chars_result written = std::to_chars(digits, digits + sizeof digits, value);
-  text.append(digits, written.ptr);
-}
-
-void AppendPercent(std::string& text, std::int64_t hundredths) {
-  AppendMoney(text, hundredths, false);
-  text += kPercent;
-}
-
-void AppendMoneyCell(std::string& text, std::int64_t cents) {
-  text += kTab;
-  AppendMoney(text, cents, true);
-}
-
-void EndLine(std::string& text) {
-  text += kDetailsLineEnd;
 }
 
 // Caption, amount lent and term, then both annual rates and the note on the tail cents.
