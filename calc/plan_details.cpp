@@ -128,7 +128,14 @@ void AppendSettlement(std::string& text, const PlanSchedule& schedule, std::int3
 }
 
 const char* NoticeOf(PlanListing listing) {
-  return listing == PlanListing::tooLarge ? kTooLargeNotice : kNoAmountNotice;
+  switch (listing) {
+    case PlanListing::tooLarge:
+      return kTooLargeNotice;
+    case PlanListing::tooSmall:
+      return kTooSmallNotice;
+    default:
+      return kNoAmountNotice;
+  }
 }
 
 }  // namespace

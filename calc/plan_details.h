@@ -2,14 +2,15 @@
 // rates, the three terms side by side and settling early, as one text; and the schedule as CSV.
 // Everything comes from the plan the main window shows for the same texts (CalculatePlan), in
 // integer cents. A plan that is not listed (no amount above zero, a figure that is not finite,
-// a total repayment of 1e11 yuan or more) gives one of two notices in place of the text.
+// a total repayment of 1e11 yuan or more, a row with a negative figure) gives one of three
+// notices in place of the text.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
 // The details text for an amount text, a term (12, 18 or 24) and a repaid-count text, all as the
-// main window holds them: CP936, lines ended by CR LF, columns by TAB; or one of the two notices.
+// main window holds them: CP936, lines ended by CR LF, columns by TAB; or one of the three notices.
 std::string PlanDetailsText(const char* amountText, std::int32_t term, const char* repaidText);
 // false when the text is one of the notices (nothing to save).
 bool PlanDetailsListed(const char* amountText, std::int32_t term);

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <utility>
 
 #include "calc/annual_rate.h"
 #include "calc/early_settlement.h"
@@ -50,6 +51,13 @@ const std::string kExample = Cp936(
     "已还4期，第5期一次还清：\r\n"
     "剩余手续费一次收取\t1,796.68\t年化利率（单利）21.91%\r\n"
     "只收当期手续费\t1,682.93\t年化利率（单利）9.35%\r\n");
+
+// An amount text of whole cents: 698 is "6.98".
+std::string MoneyTextOfCents(std::int64_t cents) {
+  std::string text;
+  AppendMoney(text, cents, false);
+  return text;
+}
 
 // Everything up to and with the 24期 row: the text when no settlement is offered.
 std::string WithoutSettlement(const std::string& text) {
@@ -129,6 +137,11 @@ const NotListedCase kNotListed[] = {
     {"1e11", 12, "金额过大，无法列出明细", "1e11 lent"},
     {"92800000000", 12, "金额过大，无法列出明细", "a total repayment just above 1e11"},
     {"-1e11", 12, "请输入透支金额", "a large negative amount is no amount"},
+    {"0.1", 18, "金额过小，无法列出明细", "17 rows of 0.01, then a principal of -0.07"},
+    {"0.77", 12, "金额过小，无法列出明细", "fees rounded up to a cent leave a tail fee of -0.05"},
+    {"6.98", 12, "金额过小，无法列出明细", "the largest too small over 12"},
+    {"10.75", 18, "金额过小，无法列出明细", "the largest too small over 18"},
+    {"14.61", 24, "金额过小，无法列出明细", "the largest too small over 24"},
 };
 
 TEST(PlanDetailsText, NoticesInPlaceOfPlansThatAreNotListed) {
@@ -159,7 +172,9 @@ TEST(PlanDetailsText, AnyBytesGiveATextOrANotice) {
     SCOPED_TRACE(amount);
     const std::int32_t term = kTermsOfCase[i % 3];
     const std::string text = PlanDetailsText(amount.c_str(), term, repaid.c_str());
-    const bool notice = text == Cp936("请输入透支金额") || text == Cp936("金额过大，无法列出明细");
+    const bool notice = text == Cp936("请输入透支金额") ||
+                        text == Cp936("金额过大，无法列出明细") ||
+                        text == Cp936("金额过小，无法列出明细");
     EXPECT_EQ(PlanDetailsListed(amount.c_str(), term), !notice);
     EXPECT_EQ(PlanScheduleCsv(amount.c_str(), term).empty(), notice);
   }
@@ -196,7 +211,7 @@ const TailCase kTails[] = {
     {"2500", 12, 20837, 1625, "principal tail of 4 cents"},
     {"10000", 12, 83337, 6500, "principal tail"},
     {"100", 24, 409, 72, "principal short by 8 cents"},
-    {"0.77", 12, 11, -5, "the fee rounds up to a cent each month: the last gives 5 back"},
+    {"6.99", 12, 61, 0, "a cent above the too-small amounts: the fees leave no tail"},
     {"12345.67", 18, 68588, 8641, "both tails"},
     {"99999999", 24, 416667275, 72000000,
      "single-precision figures: 100,000,008.00 lent, the tail takes the difference"},
@@ -326,9 +341,28 @@ TEST(PlanScheduleCsv, TheExampleAsCsv) {
   EXPECT_EQ(PlanScheduleCsv("2500", 12), expected);
 }
 
-TEST(PlanScheduleCsv, NegativeTailCents) {
-  const std::string csv = PlanScheduleCsv("0.77", 12);
-  EXPECT_NE(csv.find("\r\n12,0.11,-0.05,0.06,0.00\r\n"), std::string::npos) << csv;
+// A cent above each largest too-small amount is listed again; the too-small set has gaps too.
+TEST(PlanSchedule, ListedJustAboveTheTooSmallAmounts) {
+  for (const auto& [amount, term] :
+       {std::pair{"6.99", 12}, {"10.76", 18}, {"14.62", 24}, {"0.50", 12}, {"0.01", 24}}) {
+    SCOPED_TRACE(amount);
+    EXPECT_TRUE(PlanDetailsListed(amount, term));
+    EXPECT_NE(PlanScheduleCsv(amount, term), "");
+  }
+}
+
+// Below 30 yuan the largest amount (in steps of a cent) that is too small for each term.
+TEST(PlanSchedule, LargestTooSmallAmountsBelowThirtyYuan) {
+  for (const auto& [term, largest] : {std::pair{12, 698}, {18, 1075}, {24, 1461}}) {
+    std::int32_t found = 0;
+    for (std::int32_t cents = 1; cents < 3000; ++cents) {
+      const std::string amount = MoneyTextOfCents(cents);
+      if (ScheduleOfPlan(CalculatePlan(amount.c_str(), term)).listing == PlanListing::tooSmall) {
+        found = cents;
+      }
+    }
+    EXPECT_EQ(found, largest) << term;
+  }
 }
 
 // The money texts are written from cents directly; they must be the bytes the summaries'
