@@ -11,15 +11,16 @@
 #include "calc/money_text.h"
 #include "calc/plan_calculation.h"
 #include "calc/plan_schedule.h"
+#include "calc/settlement_table.h"
 #include "convert/text_to_number.h"
 
 namespace {
 
 constexpr std::int32_t kTerms[] = {12, 18, 24};
 constexpr int kTermFigureColumns = 4;
-// Room for the longest listed texts (about 2,300 and 1,500 bytes, for 24 months of ten-digit
+// Room for the longest listed texts (about 3,800 and 1,500 bytes, for 24 months of ten-digit
 // figures), so that each is built in one allocation.
-constexpr std::size_t kDetailsCapacity = 2560;
+constexpr std::size_t kDetailsCapacity = 4096;
 constexpr std::size_t kCsvCapacity = 1664;
 
 PlanSchedule ScheduleOfTexts(const char* amountText, std::int32_t term) {
@@ -127,6 +128,13 @@ void AppendSettlement(std::string& text, const PlanSchedule& schedule, std::int3
   AppendSettlementOption(text, kCurrentFeeCaption, settlement.currentFee);
 }
 
+void AppendEverySettlement(std::string& text, const PlanSchedule& schedule) {
+  const SettlementTable table = SettlementTableOf(schedule);
+  if (table.count == 0) return;
+  EndLine(text);
+  AppendSettlementTable(text, table);
+}
+
 const char* NoticeOf(PlanListing listing) {
   switch (listing) {
     case PlanListing::tooLarge:
@@ -150,6 +158,7 @@ std::string PlanDetailsText(const char* amountText, std::int32_t term, const cha
   AppendSchedule(text, schedule);
   AppendTerms(text, amountText, schedule, monthlyRate);
   AppendSettlement(text, schedule, TextToInteger(repaidText));
+  AppendEverySettlement(text, schedule);
   return text;
 }
 

@@ -1,5 +1,6 @@
 // What a plan really costs, for the details window: the schedule month by month, the annualised
-// rates, the three terms side by side and settling early, as one text; and the schedule as CSV.
+// rates, the three terms side by side and settling early (after the repaid instalments and in any
+// month), as one text; and the schedule as CSV.
 // Everything comes from the plan the main window shows for the same texts (CalculatePlan), in
 // integer cents. A plan that is not listed (no amount above zero, a figure that is not finite,
 // a total repayment of 1e11 yuan or more, a row with a negative figure) gives one of three

@@ -50,7 +50,20 @@ const std::string kExample = Cp936(
     "\r\n"
     "已还4期，第5期一次还清：\r\n"
     "剩余手续费一次收取\t1,796.68\t年化利率（单利）21.91%\r\n"
-    "只收当期手续费\t1,682.93\t年化利率（单利）9.35%\r\n");
+    "只收当期手续费\t1,682.93\t年化利率（单利）9.35%\r\n"
+    "\r\n"
+    "何时还清\t剩余手续费一次收取\t年化利率（单利）\t只收当期手续费\t年化利率（单利）\r\n"
+    "第2期\t2,470.42\t48.00%\t2,307.92\t8.14%\r\n"
+    "第3期\t2,245.84\t33.29%\t2,099.59\t8.51%\r\n"
+    "第4期\t2,021.26\t26.10%\t1,891.26\t8.91%\r\n"
+    "第5期\t1,796.68\t21.91%\t1,682.93\t9.35%\r\n"
+    "第6期\t1,572.10\t19.22%\t1,474.60\t9.83%\r\n"
+    "第7期\t1,347.52\t17.40%\t1,266.27\t10.36%\r\n"
+    "第8期\t1,122.94\t16.13%\t1,057.94\t10.95%\r\n"
+    "第9期\t898.36\t15.25%\t849.61\t11.61%\r\n"
+    "第10期\t673.78\t14.65%\t641.28\t12.34%\r\n"
+    "第11期\t449.20\t14.28%\t432.95\t13.17%\r\n"
+    "第12期\t224.62\t14.10%\t224.62\t14.10%\r\n");
 
 // An amount text of whole cents: 698 is "6.98".
 std::string MoneyTextOfCents(std::int64_t cents) {
@@ -59,10 +72,9 @@ std::string MoneyTextOfCents(std::int64_t cents) {
   return text;
 }
 
-// Everything up to and with the 24期 row: the text when no settlement is offered.
-std::string WithoutSettlement(const std::string& text) {
-  return text.substr(0, text.find(Cp936("\r\n\r\n已还")) + 2);
-}
+// The text up to the settlement block (or where it would stand), and from the table on.
+const std::string kBeforeBlock = kExample.substr(0, kExample.find(Cp936("\r\n\r\n已还")) + 2);
+const std::string kFromTable = kExample.substr(kExample.find(Cp936("\r\n\r\n何时还清")) + 2);
 
 TEST(PlanDetailsText, TheExampleByteForByte) {
   EXPECT_EQ(PlanDetailsText("2500", 12, "4"), kExample);
@@ -92,16 +104,16 @@ const RepaidCase kRepaidCases[] = {
 };
 
 TEST(PlanDetailsText, SettlementBlockFollowsTheRepaidCount) {
-  const std::string withoutBlock = WithoutSettlement(kExample);
   for (const RepaidCase& c : kRepaidCases) {
     SCOPED_TRACE(c.why);
     const std::string text = PlanDetailsText("2500", 12, c.repaid);
     if (c.block == nullptr) {
-      EXPECT_EQ(text, withoutBlock);
+      EXPECT_EQ(text, kBeforeBlock + kFromTable);
       continue;
     }
     const std::string block = Cp936(std::string("\r\n") + c.block + "\r\n");
-    EXPECT_EQ(text.substr(0, withoutBlock.size() + block.size()), withoutBlock + block);
+    EXPECT_EQ(text.substr(0, kBeforeBlock.size() + block.size()), kBeforeBlock + block);
+    EXPECT_TRUE(text.ends_with(kFromTable));
     EXPECT_NE(text.find(Cp936("\r\n剩余手续费一次收取\t")), std::string::npos);
     EXPECT_NE(text.find(Cp936("\r\n只收当期手续费\t")), std::string::npos);
   }
