@@ -54,6 +54,35 @@ inline constexpr char kSettlementTableHeader[] =
                                  // 年化利率（单利）
 inline constexpr char kMonthOrdinal[] = "\xB5\xDA";  // 第
 
+inline constexpr char kOtherWaysCaption[] =
+    "\xC6\xE4\xCB\xFB\xBB\xB9\xB7\xA8\xA3\xA8\xCD\xAC\xCE\xAA";          // 其他还法（同为
+inline constexpr char kOtherWaysTermEnd[] = "\xC6\xDA\xA3\xA9\xA3\xBA";  // 期）：
+// 手续费首期一次收取
+inline constexpr char kFeeAtOnceCaption[] =
+    "\xCA\xD6\xD0\xF8\xB7\xD1\xCA\xD7\xC6\xDA\xD2\xBB\xB4\xCE\xCA\xD5\xC8\xA1";
+inline constexpr char kRevolvingCaption[] =
+    "\xB2\xBB\xB7\xD6\xC6\xDA\xA3\xAC\xC3\xBF\xD4\xC2\xBB\xB9";  // 不分期，每月还
+inline constexpr char kRevolvingDailyRate[] =
+    "\xD4\xAA\xA3\xA8\xC8\xD5\xCF\xA2"
+    "0.05%\xA3\xA9";  // 元（日息0.05%）
+inline constexpr char kMonthsToRepay[] = "\xB8\xF6\xD4\xC2\xBB\xB9\xC7\xE5";  // 个月还清
+inline constexpr char kNotRepaidInTime[] =
+    "600\xB8\xF6\xD4\xC2\xC4\xDA\xBB\xB9\xB2\xBB\xC7\xE5";      // 600个月内还不清
+inline constexpr char kInterestCaption[] = "\xC0\xFB\xCF\xA2";  // 利息
+inline constexpr char kYuan[] = "\xD4\xAA";                     // 元
+inline constexpr char kLoanCaption[] =
+    "\xCF\xFB\xB7\xD1\xB4\xFB\xBF\xEE\xA3\xA8\xC4\xEA\xC0\xFB\xC2\xCA";  // 消费贷款（年利率
+inline constexpr char kLoanKind[] =
+    "%\xA3\xAC\xB5\xC8\xB6\xEE\xB1\xBE\xCF\xA2\xA3\xA9";       // %，等额本息）
+inline constexpr char kMonthlyCaption[] = "\xC3\xBF\xD4\xC2";  // 每月
+inline constexpr char kCheaperCaption[] = "\xB1\xC8\xB7\xD6\xC6\xDA\xC9\xD9";  // 比分期少
+inline constexpr char kDearerCaption[] = "\xB1\xC8\xB7\xD6\xC6\xDA\xB6\xE0";   // 比分期多
+inline constexpr char kSameCostCaption[] =
+    "\xD3\xEB\xB7\xD6\xC6\xDA\xCF\xE0\xCD\xAC";  // 与分期相同
+inline constexpr char kLoanRatePrompt[] =
+    "\xCF\xFB\xB7\xD1\xB4\xFB\xBF\xEE\xA3\xBA\xCA\xE4\xC8\xEB\xB4\xFB\xBF\xEE\xC4\xEA\xC0\xFB"
+    "\xC2\xCA\xBA\xF3\xB1\xC8\xBD\xCF";  // 消费贷款：输入贷款年利率后比较
+
 inline constexpr char kCsvByteOrderMark[] = "\xEF\xBB\xBF";
 inline constexpr char kCsvHeader[] =
     "\xE6\x9C\x9F\xE6\x95\xB0,\xE6\x9C\xAC\xE9\x87\x91,\xE6\x89\x8B\xE7\xBB\xAD\xE8\xB4\xB9,"

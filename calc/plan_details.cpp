@@ -9,6 +9,7 @@
 #include "calc/details_texts.h"
 #include "calc/early_settlement.h"
 #include "calc/money_text.h"
+#include "calc/other_ways.h"
 #include "calc/plan_calculation.h"
 #include "calc/plan_schedule.h"
 #include "calc/settlement_table.h"
@@ -148,7 +149,8 @@ const char* NoticeOf(PlanListing listing) {
 
 }  // namespace
 
-std::string PlanDetailsText(const char* amountText, std::int32_t term, const char* repaidText) {
+std::string PlanDetailsText(const char* amountText, std::int32_t term, const char* repaidText,
+                            const char* loanRateText) {
   const PlanSchedule schedule = ScheduleOfTexts(amountText, term);
   if (schedule.listing != PlanListing::listed) return NoticeOf(schedule.listing);
   const long double monthlyRate = MonthlyInternalRate(RowsOf(schedule), schedule.amountLent);
@@ -159,6 +161,8 @@ std::string PlanDetailsText(const char* amountText, std::int32_t term, const cha
   AppendTerms(text, amountText, schedule, monthlyRate);
   AppendSettlement(text, schedule, TextToInteger(repaidText));
   AppendEverySettlement(text, schedule);
+  EndLine(text);
+  AppendOtherWays(text, OtherWaysOf(schedule, loanRateText));
   return text;
 }
 
