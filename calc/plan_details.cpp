@@ -13,6 +13,7 @@
 #include "calc/plan_calculation.h"
 #include "calc/plan_schedule.h"
 #include "calc/settlement_table.h"
+#include "calc/summary_texts.h"
 #include "convert/text_to_number.h"
 
 namespace {
@@ -143,7 +144,7 @@ const char* NoticeOf(PlanListing listing) {
     case PlanListing::tooSmall:
       return kTooSmallNotice;
     default:
-      return kNoAmountNotice;
+      return kAmountPrompt;
   }
 }
 

@@ -1,5 +1,6 @@
 #include "ui/details_window.h"
 
+#include "convert/cp936_literal.h"
 #include "ui/details.h"
 
 namespace {
@@ -22,14 +23,14 @@ constexpr ControlDescription kControls[] = {
      .tabStop = kTabStop},
     {.kind = ControlKind::kButton,
      .name = "复制按钮",
-     .rect = {192, 36, 88, 28},   // left and top from the right and bottom edges
-     .text = "\xB8\xB4\xD6\xC6",  // 复制
+     .rect = {192, 36, 88, 28},  // left and top from the right and bottom edges
+     .text = "复制"_cp936,
      .inKeyboardOrder = true,
      .anchor = Anchor::kBottomRight},
     {.kind = ControlKind::kButton,
      .name = "另存为按钮",
      .rect = {96, 36, 88, 28},
-     .text = "\xC1\xED\xB4\xE6\xCE\xAA\xA1\xAD",  // 另存为…
+     .text = "另存为…"_cp936,
      .inKeyboardOrder = true,
      .anchor = Anchor::kBottomRight},
 };
@@ -48,7 +49,7 @@ constexpr toolkit::Binding kBindings[] = {
 const toolkit::WindowDescription& DetailsWindow() {
   static const toolkit::WindowDescription window{
       .name = "分期明细",
-      .caption = "\xB7\xD6\xC6\xDA\xC3\xF7\xCF\xB8",  // 分期明细
+      .caption = "分期明细"_cp936,
       .width = 560,
       .height = 520,
       .escapeCloses = true,

@@ -13,8 +13,8 @@
 #include "calc/plan_details.h"
 #include "calc/plan_schedule.h"
 #include "calc/revolving_credit.h"
+#include "convert/cp936_literal.h"
 #include "convert/text_to_number.h"
-#include "tests/support/cp936.h"
 
 namespace {
 

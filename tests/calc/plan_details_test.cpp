@@ -16,8 +16,8 @@
 #include "calc/plan_calculation.h"
 #include "calc/plan_schedule.h"
 #include "convert/block_heap.h"
+#include "convert/cp936_literal.h"
 #include "convert/fixed_format.h"
-#include "tests/support/cp936.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "calc/plan_calculation.h"
 #include "calc/plan_details.h"
 #include "calc/plan_schedule.h"
-#include "tests/support/cp936.h"
+#include "convert/cp936_literal.h"
 
 namespace {
 

@@ -10,7 +10,7 @@ namespace scenarios {
 namespace {
 
 using namespace steps;
-using C = Control;
+using C = MainWindowControl;
 using D = Details;
 
 constexpr int kOpenDetails = 0;  // the context menu's items

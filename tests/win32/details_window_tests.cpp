@@ -13,8 +13,8 @@
 #include "toolkit/placement.h"
 #include "toolkit/win32/windows_api.h"
 #include "ui/details_window.h"
+#include "ui/main_window_controls.h"
 #include "ui/program_windows.h"
-#include "ui/window_ops.h"
 
 #include <commdlg.h>
 
@@ -51,8 +51,8 @@ std::string TextOf(HWND window) {
 // The plan of 2500 over 12 months with 4 repaid, then Ctrl+D.
 void OpenDetailsOf2500(Win32Driver& driver) {
   driver.Type("2500");
-  driver.Click(Control::单选框1);
-  driver.Click(Control::编辑框2);
+  driver.Click(MainWindowControl::单选框1);
+  driver.Click(MainWindowControl::编辑框2);
   driver.Type("4");
   driver.Press(toolkit::Key::kD, {false, true, false});
 }
@@ -186,8 +186,8 @@ TEST(Win32Details, ItsCloseButtonClosesItAndTheMainWindowGetsTheFocusBack) {
     Settle(50);
     EXPECT_FALSE(IsWindow(details));
     EXPECT_FALSE(backend.destroyed) << "the main window stays";
-    EXPECT_EQ(GetFocus(), static_cast<HWND>(
-                              backend.Native().ControlHandle(static_cast<int>(Control::编辑框2))));
+    EXPECT_EQ(GetFocus(), static_cast<HWND>(backend.Native().ControlHandle(
+                              static_cast<int>(MainWindowControl::编辑框2))));
   });
 }
 
@@ -237,7 +237,7 @@ TEST(Win32Details, ARebuiltTextStaysScrolledWhereTheUserReadsIt) {
     SendMessageA(text, EM_LINESCROLL, 0, 8);
     const LRESULT top = SendMessageA(text, EM_GETFIRSTVISIBLELINE, 0, 0);
     ASSERT_GT(top, 0);
-    driver.Click(Control::编辑框2);
+    driver.Click(MainWindowControl::编辑框2);
     driver.Type("\b5");  // 5 repaid: the text is rebuilt
     EXPECT_NE(driver.DetailsText()->find("\xD2\xD1\xBB\xB9"
                                          "5"),

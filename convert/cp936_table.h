@@ -1,9 +1,10 @@
 #pragma once
 
-// The CP936 bytes of every character the tests write as UTF-8, sorted by code point. The Windows
-// build has no converter to ask, so the table is the converter; the Linux build checks every row
-// against glibc's iconv. A character missing here makes Cp936 throw: add its row (the bytes are
-// what `printf '%s' X | iconv -t CP936 | xxd` prints).
+// The CP936 bytes of every character the program and its tests write as UTF-8, sorted by code
+// point. The Windows build has no converter to ask, so the table is the converter; the Linux
+// build's tests check every row against glibc's iconv. A character missing here makes Cp936 throw
+// (a "…"_cp936 literal fails to compile): add its row (the bytes are what
+// `printf '%s' X | iconv -t CP936 | xxd` prints).
 
 #include <array>
 
@@ -49,6 +50,7 @@ inline constexpr std::array kCp936Rows{
     Cp936Row{0x4EF6, "\xBC\xFE"},  // 件
     Cp936Row{0x4F55, "\xBA\xCE"},  // 何
     Cp936Row{0x4F59, "\xD3\xE0"},  // 余
+    Cp936Row{0x4FDD, "\xB1\xA3"},  // 保
     Cp936Row{0x4FE1, "\xD0\xC5"},  // 信
     Cp936Row{0x5047, "\xBC\xD9"},  // 假
     Cp936Row{0x507F, "\xB3\xA5"},  // 偿
@@ -113,6 +115,7 @@ inline constexpr std::array kCp936Rows{
     Cp936Row{0x6536, "\xCA\xD5"},  // 收
     Cp936Row{0x6548, "\xD0\xA7"},  // 效
     Cp936Row{0x6570, "\xCA\xFD"},  // 数
+    Cp936Row{0x6587, "\xCE\xC4"},  // 文
     Cp936Row{0x65E0, "\xCE\xDE"},  // 无
     Cp936Row{0x65E5, "\xC8\xD5"},  // 日
     Cp936Row{0x65F6, "\xCA\xB1"},  // 时
@@ -152,6 +155,7 @@ inline constexpr std::array kCp936Rows{
     Cp936Row{0x7EC6, "\xCF\xB8"},  // 细
     Cp936Row{0x7EED, "\xD0\xF8"},  // 续
     Cp936Row{0x7F16, "\xB1\xE0"},  // 编
+    Cp936Row{0x80FD, "\xC4\xDC"},  // 能
     Cp936Row{0x8282, "\xBD\xDA"},  // 节
     Cp936Row{0x884C, "\xD0\xD0"},  // 行
     Cp936Row{0x8868, "\xB1\xED"},  // 表
