@@ -170,7 +170,8 @@ TEST(PlanDetailsText, NoticesInPlaceOfPlansThatAreNotListed) {
   }
 }
 
-// Garbage of every kind gives a text or a notice, and the three functions agree on which.
+// Garbage of every kind, in the boxes and as the loan rate, gives a text or a notice, and the
+// three functions agree on which.
 TEST(PlanDetailsText, AnyBytesGiveATextOrANotice) {
   std::uint64_t state = 7;
   const auto nextByte = [&state] {
@@ -188,7 +189,8 @@ TEST(PlanDetailsText, AnyBytesGiveATextOrANotice) {
     }
     SCOPED_TRACE(amount);
     const std::int32_t term = kTermsOfCase[i % 3];
-    const std::string text = PlanDetailsText(amount.c_str(), term, repaid.c_str());
+    // The amount's bytes serve as the loan rate too: numbers of every size, and garbage.
+    const std::string text = PlanDetailsText(amount.c_str(), term, repaid.c_str(), amount.c_str());
     const bool notice = text == Cp936("请输入透支金额") ||
                         text == Cp936("金额过大，无法列出明细") ||
                         text == Cp936("金额过小，无法列出明细");
