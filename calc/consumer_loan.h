@@ -21,6 +21,6 @@ struct ConsumerLoan {
 };
 
 // Not offered for an absent or empty text, or a rate that is not finite, above zero and at most
-// 100; nor for a term outside 1 to 24 or an amount not above zero.
+// 100; nor for a term outside 1 to 24 or an amount not above zero or above 1e11 yuan.
 ConsumerLoan LoanAtRate(std::int64_t amount, std::int32_t term, std::int64_t planFee,
                         const char* rateText);

@@ -16,5 +16,6 @@ struct RevolvingCredit {
   std::int64_t interest;        // cents, over those months
 };
 
-// A monthly payment of zero or less never repays anything.
+// A monthly payment of zero or less never repays anything. Amounts are taken as at most 1e11
+// yuan, beyond every listed plan.
 RevolvingCredit RevolveAtMonthlyPayment(std::int64_t amount, std::int64_t monthlyPayment);
