@@ -40,13 +40,16 @@ inline constexpr std::array kCp936Rows{
     Cp936Row{0x3011, "\xA1\xBF"},  // 】
     Cp936Row{0x4E00, "\xD2\xBB"},  // 一
     Cp936Row{0x4E0D, "\xB2\xBB"},  // 不
+    Cp936Row{0x4E0E, "\xD3\xEB"},  // 与
     Cp936Row{0x4E2A, "\xB8\xF6"},  // 个
     Cp936Row{0x4E2D, "\xD6\xD0"},  // 中
     Cp936Row{0x4E3A, "\xCE\xAA"},  // 为
     Cp936Row{0x4E8B, "\xCA\xC2"},  // 事
     Cp936Row{0x4E91, "\xD4\xC6"},  // 云
+    Cp936Row{0x4ED6, "\xCB\xFB"},  // 他
     Cp936Row{0x4EE3, "\xB4\xFA"},  // 代
     Cp936Row{0x4EF6, "\xBC\xFE"},  // 件
+    Cp936Row{0x4F55, "\xBA\xCE"},  // 何
     Cp936Row{0x4F59, "\xD3\xE0"},  // 余
     Cp936Row{0x4F5C, "\xD7\xF7"},  // 作
     Cp936Row{0x4F7F, "\xCA\xB9"},  // 使
@@ -58,6 +61,7 @@ inline constexpr std::array kCp936Rows{
     Cp936Row{0x5143, "\xD4\xAA"},  // 元
     Cp936Row{0x5165, "\xC8\xEB"},  // 入
     Cp936Row{0x5171, "\xB9\xB2"},  // 共
+    Cp936Row{0x5176, "\xC6\xE4"},  // 其
     Cp936Row{0x5185, "\xC4\xDA"},  // 内
     Cp936Row{0x5199, "\xD0\xB4"},  // 写
     Cp936Row{0x51FA, "\xB3\xF6"},  // 出
@@ -80,6 +84,7 @@ inline constexpr std::array kCp936Rows{
     Cp936Row{0x53EA, "\xD6\xBB"},  // 只
     Cp936Row{0x53F7, "\xBA\xC5"},  // 号
     Cp936Row{0x5408, "\xBA\xCF"},  // 合
+    Cp936Row{0x540C, "\xCD\xAC"},  // 同
     Cp936Row{0x540D, "\xC3\xFB"},  // 名
     Cp936Row{0x540E, "\xBA\xF3"},  // 后
     Cp936Row{0x542F, "\xC6\xF4"},  // 启
@@ -95,6 +100,8 @@ inline constexpr std::array kCp936Rows{
     Cp936Row{0x5B58, "\xB4\xE6"},  // 存
     Cp936Row{0x5B89, "\xB0\xB2"},  // 安
     Cp936Row{0x5B9A, "\xB6\xA8"},  // 定
+    Cp936Row{0x5C0F, "\xD0\xA1"},  // 小
+    Cp936Row{0x5C11, "\xC9\xD9"},  // 少
     Cp936Row{0x5C1A, "\xC9\xD0"},  // 尚
     Cp936Row{0x5C3E, "\xCE\xB2"},  // 尾
     Cp936Row{0x5C42, "\xB2\xE3"},  // 层
@@ -148,13 +155,16 @@ inline constexpr std::array kCp936Rows{
     Cp936Row{0x6B65, "\xB2\xBD"},  // 步
     Cp936Row{0x6BB5, "\xB6\xCE"},  // 段
     Cp936Row{0x6BCF, "\xC3\xBF"},  // 每
+    Cp936Row{0x6BD4, "\xB1\xC8"},  // 比
     Cp936Row{0x6CA1, "\xC3\xBB"},  // 没
     Cp936Row{0x6CD5, "\xB7\xA8"},  // 法
+    Cp936Row{0x6D88, "\xCF\xFB"},  // 消
     Cp936Row{0x6E05, "\xC7\xE5"},  // 清
     Cp936Row{0x7387, "\xC2\xCA"},  // 率
     Cp936Row{0x7528, "\xD3\xC3"},  // 用
     Cp936Row{0x7684, "\xB5\xC4"},  // 的
     Cp936Row{0x76D8, "\xC5\xCC"},  // 盘
+    Cp936Row{0x76F8, "\xCF\xE0"},  // 相
     Cp936Row{0x771F, "\xD5\xE6"},  // 真
     Cp936Row{0x7801, "\xC2\xEB"},  // 码
     Cp936Row{0x78C1, "\xB4\xC5"},  // 磁
@@ -164,6 +174,7 @@ inline constexpr std::array kCp936Rows{
     Cp936Row{0x7A97, "\xB4\xB0"},  // 窗
     Cp936Row{0x7B26, "\xB7\xFB"},  // 符
     Cp936Row{0x7B2C, "\xB5\xDA"},  // 第
+    Cp936Row{0x7B49, "\xB5\xC8"},  // 等
     Cp936Row{0x7B7E, "\xC7\xA9"},  // 签
     Cp936Row{0x7CFB, "\xCF\xB5"},  // 系
     Cp936Row{0x7EC4, "\xD7\xE9"},  // 组
@@ -184,12 +195,14 @@ inline constexpr std::array kCp936Rows{
     Cp936Row{0x8BF7, "\xC7\xEB"},  // 请
     Cp936Row{0x8BFB, "\xB6\xC1"},  // 读
     Cp936Row{0x8D25, "\xB0\xDC"},  // 败
+    Cp936Row{0x8D37, "\xB4\xFB"},  // 贷
     Cp936Row{0x8D39, "\xB7\xD1"},  // 费
     Cp936Row{0x8D85, "\xB3\xAC"},  // 超
     Cp936Row{0x8DB3, "\xD7\xE3"},  // 足
     Cp936Row{0x8DE8, "\xBF\xE7"},  // 跨
     Cp936Row{0x8DEF, "\xC2\xB7"},  // 路
     Cp936Row{0x8F7D, "\xD4\xD8"},  // 载
+    Cp936Row{0x8F83, "\xBD\xCF"},  // 较
     Cp936Row{0x8F91, "\xBC\xAD"},  // 辑
     Cp936Row{0x8F93, "\xCA\xE4"},  // 输
     Cp936Row{0x8FC7, "\xB9\xFD"},  // 过
@@ -208,6 +221,7 @@ inline constexpr std::array kCp936Rows{
     Cp936Row{0x9650, "\xCF\xDE"},  // 限
     Cp936Row{0x9879, "\xCF\xEE"},  // 项
     Cp936Row{0x989D, "\xB6\xEE"},  // 额
+    Cp936Row{0x9996, "\xCA\xD7"},  // 首
     Cp936Row{0xFF01, "\xA3\xA1"},  // ！
     Cp936Row{0xFF02, "\xA3\xA2"},  // ＂
     Cp936Row{0xFF03, "\xA3\xA3"},  // ＃

@@ -24,6 +24,8 @@ const char* DetailsName(Details control) {
   switch (control) {
     case Details::kText:
       return "the text";
+    case Details::kLoanRate:
+      return "the loan-rate box";
     case Details::kCopy:
       return "复制";
     case Details::kSave:
