@@ -1,13 +1,15 @@
 #include "calc/details_tables.h"
 
-#include <charconv>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "calc/annual_rate.h"
+#include "calc/details_cells.h"
 #include "calc/details_texts.h"
 #include "calc/early_settlement.h"
 #include "calc/money_text.h"
+#include "calc/other_ways.h"
 #include "calc/plan_calculation.h"
 #include "calc/plan_details.h"
 #include "convert/text_to_number.h"
@@ -18,9 +20,9 @@ constexpr std::int32_t kTerms[] = {12, 18, 24};
 constexpr int kTermFigureColumns = 5;
 
 std::string Integer(std::int64_t value) {
-  char digits[24];
-  const std::to_chars_result written = std::to_chars(digits, digits + sizeof digits, value);
-  return std::string(digits, written.ptr);
+  std::string text;
+  AppendInteger(text, value);
+  return text;
 }
 
 std::string Money(std::int64_t cents) {
@@ -31,8 +33,7 @@ std::string Money(std::int64_t cents) {
 
 std::string Percent(std::int64_t hundredths) {
   std::string text;
-  AppendMoney(text, hundredths, false);
-  text += kPercent;
+  AppendPercent(text, hundredths);
   return text;
 }
 
@@ -89,15 +90,41 @@ void AddSettlement(PlanDetailsTables& tables, const PlanSchedule& schedule, std:
   tables.settlement.push_back(OptionRow(kCurrentFeeCaption, settlement.currentFee));
 }
 
+// The other ways as the details text writes them: its caption line as the heading, each way's
+// line a row of the cells between its TABs.
+void AddOtherWays(PlanDetailsTables& tables, const PlanSchedule& schedule,
+                  const char* loanRateText) {
+  std::string block;
+  AppendOtherWays(block, OtherWaysOf(schedule, loanRateText));
+  std::string_view rest = block;
+  for (std::size_t end = rest.find(kDetailsLineEnd); end != std::string_view::npos;
+       end = rest.find(kDetailsLineEnd)) {
+    const std::string_view line = rest.substr(0, end);
+    rest.remove_prefix(end + 2);
+    if (tables.otherWaysHeading.empty()) {
+      tables.otherWaysHeading = std::string(line);
+      continue;
+    }
+    DetailsRow& row = tables.otherWays.emplace_back();
+    std::string_view cells = line;
+    for (std::size_t tab = cells.find(kTab); tab != std::string_view::npos;
+         tab = cells.find(kTab)) {
+      row.emplace_back(cells.substr(0, tab));
+      cells.remove_prefix(tab + 1);
+    }
+    row.emplace_back(cells);
+  }
+}
+
 }  // namespace
 
 PlanDetailsTables PlanDetailsTablesOf(const char* amountText, std::int32_t term,
-                                      const char* repaidText) {
+                                      const char* repaidText, const char* loanRateText) {
   PlanDetailsTables tables;
   const PlanSchedule schedule = ScheduleOfPlan(CalculatePlan(amountText, term));
   tables.listing = schedule.listing;
   if (schedule.listing != PlanListing::listed) {
-    tables.notice = PlanDetailsText(amountText, term, repaidText);
+    tables.notice = PlanDetailsText(amountText, term, repaidText, loanRateText);
     return tables;
   }
   const long double rate = RateOf(schedule);
@@ -107,5 +134,6 @@ PlanDetailsTables PlanDetailsTablesOf(const char* amountText, std::int32_t term,
   AddSchedule(tables, schedule);
   AddTerms(tables, amountText, schedule);
   AddSettlement(tables, schedule, TextToInteger(repaidText));
+  AddOtherWays(tables, schedule, loanRateText);
   return tables;
 }

@@ -1,7 +1,8 @@
 // The details as the details window lays them out: the key figures, the schedule, the three terms
-// side by side and settling early, each as rows of cells (CP936, figures written as the details
-// text writes them), and the three terms' totals in cents for the chart. Everything comes from
-// the same figures as PlanDetailsText, so a cell never differs from the text's.
+// side by side, settling early and the other ways to pay, each as rows of cells (CP936, figures
+// written as the details text writes them), and the three terms' totals in cents for the chart.
+// Everything comes from the same figures as PlanDetailsText, so a cell never differs from the
+// text's.
 #pragma once
 
 #include <cstdint>
@@ -31,7 +32,10 @@ struct PlanDetailsTables {
   int shownTerm = -1;             // the row of terms the plan itself is
   std::string settlementHeading;  // "已还k期，第k+1期一次还清：", empty when not offered
   std::vector<DetailsRow> settlement;  // practice, 一次还清金额, both rates
+  std::string otherWaysHeading;        // "其他还法（同为A元，n期）："
+  std::vector<DetailsRow> otherWays;   // each way, as its line's cells
 };
 
+// loanRateText: the details window's loan box (null counting as empty).
 PlanDetailsTables PlanDetailsTablesOf(const char* amountText, std::int32_t term,
-                                      const char* repaidText);
+                                      const char* repaidText, const char* loanRateText = nullptr);

@@ -17,12 +17,16 @@ namespace {
 constexpr char kLineEnd[] = "\r\n";
 constexpr auto& kProposedFile = "分期明细.csv"_cp936;
 
-// A box's text as a string, the block released.
-std::string BoxText(MainWindowControl control) {
-  char* block = toolkit::ReadControlText(InMainWindow(control));
+// A control's text as a string, the block released.
+std::string TextOf(toolkit::ControlRef control) {
+  char* block = toolkit::ReadControlText(control);
   std::string text = block == nullptr ? std::string() : std::string(block);
   toolkit::ReleaseMemory(block);
   return text;
+}
+
+std::string BoxText(MainWindowControl control) {
+  return TextOf(InMainWindow(control));
 }
 
 // What the details describe: the boxes as they stand, and the term of the last recalculation
@@ -48,6 +52,8 @@ void ShowListed(bool listed, bool settlementOffered) {
     toolkit::SetControlVisible(InDetailsWindow(control), listed);
   for (const DetailsControl control : {DetailsControl::提前还清说明, DetailsControl::提前还清表})
     toolkit::SetControlVisible(InDetailsWindow(control), listed && settlementOffered);
+  for (const DetailsControl control : {DetailsControl::其他还法说明, DetailsControl::其他还法表})
+    toolkit::SetControlVisible(InDetailsWindow(control), listed);
   toolkit::SetControlVisible(InDetailsWindow(DetailsControl::提示), !listed);
 }
 
@@ -87,6 +93,9 @@ void ShowTables(const PlanDetailsTables& tables) {
                           tables.settlementHeading.c_str());
   toolkit::SetTableContent(InDetailsWindow(DetailsControl::提前还清表),
                            {.rows = tables.settlement});
+  toolkit::SetControlText(InDetailsWindow(DetailsControl::其他还法说明),
+                          tables.otherWaysHeading.c_str());
+  toolkit::SetTableContent(InDetailsWindow(DetailsControl::其他还法表), {.rows = tables.otherWays});
   toolkit::SetChartContent(InDetailsWindow(DetailsControl::分期图表), TermsChart(tables));
 }
 
@@ -109,15 +118,16 @@ void CopySummary() {
 void RefreshDetails() {
   if (!toolkit::IsWindowOpen(kDetailsWindow)) return;
   const PlanTexts plan = CurrentPlanTexts();
+  const std::string loanRate = TextOf(InDetailsWindow(DetailsControl::贷款利率框));
   const PlanDetailsTables tables =
-      PlanDetailsTablesOf(plan.amount.c_str(), plan.term, plan.repaid.c_str());
+      PlanDetailsTablesOf(plan.amount.c_str(), plan.term, plan.repaid.c_str(), loanRate.c_str());
   const bool listed = tables.listing == PlanListing::listed;
   toolkit::SetControlText(InDetailsWindow(DetailsControl::提示), tables.notice.c_str());
   if (listed) {
     ShowTables(tables);
   } else {
-    for (const DetailsControl table :
-         {DetailsControl::明细表, DetailsControl::分期对比表, DetailsControl::提前还清表})
+    for (const DetailsControl table : {DetailsControl::明细表, DetailsControl::分期对比表,
+                                       DetailsControl::提前还清表, DetailsControl::其他还法表})
       toolkit::SetTableContent(InDetailsWindow(table), {});
     toolkit::SetChartContent(InDetailsWindow(DetailsControl::分期图表), {});
   }
@@ -128,7 +138,9 @@ void RefreshDetails() {
 // The whole details text, as the tables and the chart show it: a spreadsheet takes it as it is.
 void CopyDetails() {
   const PlanTexts plan = CurrentPlanTexts();
-  const std::string text = PlanDetailsText(plan.amount.c_str(), plan.term, plan.repaid.c_str());
+  const std::string loanRate = TextOf(InDetailsWindow(DetailsControl::贷款利率框));
+  const std::string text =
+      PlanDetailsText(plan.amount.c_str(), plan.term, plan.repaid.c_str(), loanRate.c_str());
   toolkit::CopyTextToClipboard(text.c_str());
 }
 

@@ -39,6 +39,13 @@ constexpr TableColumn kTermsColumns[] = {
     {kTotalFee, kMoneyWidth, true},  {kTotalRepayment, kMoneyWidth, true},
     {kSimpleRate, kRateWidth, true}, {kCompoundRate, kRateWidth, true},
 };
+// The other ways' lines, each way's cells under no header of their own but the first.
+constexpr TableColumn kOtherWaysColumns[] = {
+    {"还法"_cp936, 212},
+    {"", 140},
+    {"", 140},
+    {"", 100},
+};
 constexpr TableColumn kSettlementColumns[] = {
     {"收费方式"_cp936, 152},
     {"一次还清金额"_cp936, kMoneyWidth, true},
@@ -66,7 +73,9 @@ constexpr int kRightWidth = Sum(kTermsColumns) + kFrame;
 constexpr int kTermsHeight = RowsHeight(3);
 constexpr int kHeadingTop = kTablesTop + kTermsHeight + kMargin;
 constexpr int kSettlementTop = kHeadingTop + kRowHeight;
-constexpr int kChartTop = kSettlementTop + RowsHeight(2) + kMargin;
+constexpr int kOtherWaysHeadingTop = kSettlementTop + RowsHeight(2) + kMargin;
+constexpr int kOtherWaysTop = kOtherWaysHeadingTop + kRowHeight;
+constexpr int kChartTop = kOtherWaysTop + RowsHeight(3) + kMargin;
 constexpr int kContentWidth = kRightLeft + kRightWidth + kMargin;
 constexpr int kContentHeight = kTablesTop + kScheduleHeight + kMargin;
 constexpr int kChartHeight = kContentHeight - kMargin - kChartTop;
@@ -99,6 +108,13 @@ constexpr ControlDescription KeyFigure(const char* name, int index) {
           .inPane = true};
 }
 
+constexpr ControlDescription Heading(const char* name, int top) {
+  return {.kind = ControlKind::kLabel,
+          .name = name,
+          .rect = {kRightLeft, top, kRightWidth, kRowHeight},
+          .inPane = true};
+}
+
 constexpr ControlDescription Button(const char* name, int fromRight, const char* caption) {
   return {.kind = ControlKind::kButton,
           .name = name,
@@ -106,6 +122,10 @@ constexpr ControlDescription Button(const char* name, int fromRight, const char*
           .text = caption,
           .inKeyboardOrder = true,
           .anchor = Anchor::kBottomRight};
+}
+
+constexpr int Index(DetailsControl control) {
+  return static_cast<int>(control);
 }
 
 constexpr ControlDescription kControls[] = {
@@ -116,6 +136,31 @@ constexpr ControlDescription kControls[] = {
     Table("提前还清表",
           {kRightLeft, kSettlementTop, Sum(kSettlementColumns) + kFrame, RowsHeight(2)},
           kSettlementColumns, "提前还清"),
+    Table("其他还法表", {kRightLeft, kOtherWaysTop, Sum(kOtherWaysColumns) + kFrame, RowsHeight(3)},
+          kOtherWaysColumns, "其他还法"),
+    // The loan box with its label and unit, centred on the buttons' row and left of them; at the
+    // least width the label still starts inside the window.
+    {.kind = ControlKind::kLabel,
+     .name = "贷款利率标签",
+     .rect = {364, 34, 76, 24},  // left and top from the right and bottom edges
+     .text = "贷款年利率："_cp936,
+     .labelFor = Index(DetailsControl::贷款利率框),
+     .anchor = Anchor::kBottomRight},
+    {.kind = ControlKind::kEditBox,
+     .name = "贷款利率框",
+     .rect = {284, 34, 64, 24},
+     .inKeyboardOrder = true,
+     .sunkenEdge = true,
+     .numberInput = true,
+     .numberReading = toolkit::NumberReading::kValue,
+     .accessibleName = "贷款年利率，单位为%",
+     .anchor = Anchor::kBottomRight},
+    {.kind = ControlKind::kLabel,
+     .name = "百分号标签",
+     .rect = {216, 34, 16, 24},
+     .text = "%",
+     .labelFor = Index(DetailsControl::贷款利率框),
+     .anchor = Anchor::kBottomRight},
     Button("复制按钮", 192, "复制"_cp936),
     Button("另存为按钮", 96, "另存为…"_cp936),
     KeyFigure("年化利率单利", 0),
@@ -123,10 +168,8 @@ constexpr ControlDescription kControls[] = {
     KeyFigure("总手续费", 2),
     KeyFigure("总还款金额", 3),
     KeyFigure("每月总共", 4),
-    {.kind = ControlKind::kLabel,
-     .name = "提前还清说明",
-     .rect = {kRightLeft, kHeadingTop, kRightWidth, kRowHeight},
-     .inPane = true},
+    Heading("提前还清说明", kHeadingTop),
+    Heading("其他还法说明", kOtherWaysHeadingTop),
     {.kind = ControlKind::kChart,
      .name = "分期图表",
      .rect = {kRightLeft, kChartTop, kRightWidth, kChartHeight},
@@ -138,11 +181,8 @@ constexpr ControlDescription kControls[] = {
      .inPane = true},
 };
 
-constexpr int Index(DetailsControl control) {
-  return static_cast<int>(control);
-}
-
 constexpr toolkit::Binding kBindings[] = {
+    {Index(DetailsControl::贷款利率框), toolkit::kEditContentChanged, RefreshDetails},
     {Index(DetailsControl::复制按钮), toolkit::kButtonClicked, CopyDetails},
     {Index(DetailsControl::另存为按钮), toolkit::kButtonClicked, SaveDetails},
 };
@@ -168,8 +208,8 @@ const toolkit::WindowDescription& DetailsWindow() {
       .controls = kControls,
       .bindings = kBindings,
       .resizable = true,
-      // The buttons and the schedule's first column stay in view.
-      .minWidth = 320,
+      // The loan box, the buttons and the schedule's first column stay in view.
+      .minWidth = 380,
       .minHeight = 240,
       .pane = {kContentWidth, kContentHeight, kButtonBand},
   };

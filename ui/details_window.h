@@ -1,7 +1,8 @@
 // The details window as data: the key figures along the top in a larger type, the schedule on the
-// left, the three terms, settling early and the chart of the terms on the right, all in a pane
-// that scrolls when the window is smaller than them; the notice that stands in their place when
-// the plan is not listed; and two buttons along the bottom edge.
+// left, the three terms, settling early, the other ways to pay and the chart of the terms on the
+// right, all in a pane that scrolls when the window is smaller than them; the notice that stands
+// in their place when the plan is not listed; and along the bottom edge the loan-rate box (with
+// its label and unit) and two buttons.
 #pragma once
 
 #include "convert/cp936_literal.h"
@@ -12,6 +13,10 @@ enum class DetailsControl : int {
   明细表,
   分期对比表,
   提前还清表,
+  其他还法表,
+  贷款利率标签,
+  贷款利率框,
+  百分号标签,
   复制按钮,
   另存为按钮,
   年化利率单利,
@@ -20,6 +25,7 @@ enum class DetailsControl : int {
   总还款金额,
   每月总共,
   提前还清说明,
+  其他还法说明,
   分期图表,
   提示,
 };

@@ -77,6 +77,8 @@ int DetailsIndex(scenarios::Details control) {
   switch (control) {
     case scenarios::Details::kText:
       return static_cast<int>(DetailsControl::明细表);
+    case scenarios::Details::kLoanRate:
+      return static_cast<int>(DetailsControl::贷款利率框);
     case scenarios::Details::kCopy:
       return static_cast<int>(DetailsControl::复制按钮);
     case scenarios::Details::kSave:
@@ -186,8 +188,8 @@ bool QtDriver::SaveEnabled() {
 
 std::optional<scenarios::Details> QtDriver::DetailsFocused() {
   const QWidget* focus = QApplication::focusWidget();
-  for (const auto control :
-       {scenarios::Details::kText, scenarios::Details::kCopy, scenarios::Details::kSave}) {
+  for (const auto control : {scenarios::Details::kText, scenarios::Details::kLoanRate,
+                             scenarios::Details::kCopy, scenarios::Details::kSave}) {
     if (focus != nullptr && DetailsControlWidget(DetailsIndex(control)) == focus) return control;
   }
   return std::nullopt;

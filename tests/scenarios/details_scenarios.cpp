@@ -147,23 +147,41 @@ constexpr Step kClosingTheMainWindowClosesBoth[] = {
     Press(Key::kEscape), Closed(),    DetailsClosed(),
 };
 
-// Tab and Shift+Tab walk the schedule, the terms, 复制 and 另存为… round (the early settlement
-// is hidden without a repaid count), past 另存为… while it is disabled. With the notice in place of
-// the tables only 复制 is left. The focus a control held when the window was left cannot go back
-// to it once it is out of reach: the keys would reach nothing.
+// Tab and Shift+Tab walk the schedule, the terms, the other ways, the loan-rate box, 复制 and
+// 另存为… round (the early settlement is hidden without a repaid count), past 另存为… while it is
+// disabled. With the notice in place of the tables the loan-rate box and 复制 are left. The focus
+// a control held when the window was left cannot go back to it once it is out of reach: the keys
+// would reach nothing.
 constexpr Step kKeyboardOrderSkipsDisabledSave[] = {
-    Type("2500"),           OpenByKey(),
-    DetailsFocus(D::kText), Press(Key::kTab),
-    Press(Key::kTab),       DetailsFocus(D::kCopy),
-    Press(Key::kTab),       DetailsFocus(D::kSave),
-    Press(Key::kTab),       DetailsFocus(D::kText),
-    PressShift(Key::kTab),  DetailsFocus(D::kSave),
-    Click(C::编辑框1),      Type("\b\b\b\b"),
-    SaveEnabled(false),     OpenByKey(),
-    DetailsFocus(D::kCopy), Press(Key::kTab),
-    DetailsFocus(D::kCopy), PressShift(Key::kTab),
-    DetailsFocus(D::kCopy), Press(Key::kEscape),
-    DetailsClosed(),        Focus(C::编辑框1),
+    Type("2500"),
+    OpenByKey(),
+    DetailsFocus(D::kText),
+    Press(Key::kTab),
+    Press(Key::kTab),
+    Press(Key::kTab),
+    DetailsFocus(D::kLoanRate),
+    Press(Key::kTab),
+    DetailsFocus(D::kCopy),
+    Press(Key::kTab),
+    DetailsFocus(D::kSave),
+    Press(Key::kTab),
+    DetailsFocus(D::kText),
+    PressShift(Key::kTab),
+    DetailsFocus(D::kSave),
+    Click(C::编辑框1),
+    Type("\b\b\b\b"),
+    SaveEnabled(false),
+    OpenByKey(),
+    DetailsFocus(D::kLoanRate),
+    Press(Key::kTab),
+    DetailsFocus(D::kCopy),
+    Press(Key::kTab),
+    DetailsFocus(D::kLoanRate),
+    PressShift(Key::kTab),
+    DetailsFocus(D::kCopy),
+    Press(Key::kEscape),
+    DetailsClosed(),
+    Focus(C::编辑框1),
 };
 
 // A push button with the focus is pressed by Enter as by the space bar.
@@ -171,6 +189,8 @@ constexpr Step kEnterAndSpacePressTheFocusedButton[] = {
     Type("300"),
     ChooseOnBackground(kCopySummary),
     OpenByKey(),
+    Press(Key::kTab),
+    Press(Key::kTab),
     Press(Key::kTab),
     Press(Key::kTab),
     Press(Key::kEnter),

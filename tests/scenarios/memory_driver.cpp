@@ -48,6 +48,8 @@ int DetailsIndex(Details control) {
   switch (control) {
     case Details::kText:
       return static_cast<int>(DetailsControl::明细表);
+    case Details::kLoanRate:
+      return static_cast<int>(DetailsControl::贷款利率框);
     case Details::kCopy:
       return static_cast<int>(DetailsControl::复制按钮);
     case Details::kSave:
@@ -80,7 +82,8 @@ bool MemoryDriver::SaveEnabled() {
 
 std::optional<Details> MemoryDriver::DetailsFocused() {
   const int focused = backend_.FocusedControl(kDetailsWindow);
-  for (const Details control : {Details::kText, Details::kCopy, Details::kSave}) {
+  for (const Details control :
+       {Details::kText, Details::kLoanRate, Details::kCopy, Details::kSave}) {
     if (DetailsIndex(control) == focused) return control;
   }
   return std::nullopt;

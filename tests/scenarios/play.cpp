@@ -26,6 +26,8 @@ const char* DetailsName(Details control) {
   switch (control) {
     case Details::kText:
       return "the schedule";
+    case Details::kLoanRate:
+      return "the loan-rate box";
     case Details::kCopy:
       return "复制";
     case Details::kSave:

@@ -48,7 +48,7 @@ enum class Action {
 };
 
 // The controls of the details window the scenarios name.
-enum class Details { kText, kCopy, kSave };
+enum class Details { kText, kLoanRate, kCopy, kSave };
 
 struct Step {
   Action action;

@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <system_error>
 
 #include "tests/win32/message_pump.h"
 #include "tests/win32/prefix_dpi.h"
 #include "tests/win32/program_session.h"
 #include "toolkit/error_texts.h"
+#include "toolkit/native_backend.h"
 #include "toolkit/placement.h"
 #include "toolkit/win32/windows_api.h"
 #include "ui/details_window.h"
@@ -295,19 +297,18 @@ TEST(Win32Details, CopyPutsUtf16TextWithLineEndsAndTabsOnTheClipboard) {
     EXPECT_EQ(copied.rfind(L"分期明细：2,500.00元，12期\r\n年化利率（单利）：14.10%\r\n", 0), 0u);
     EXPECT_NE(copied.find(L"\r\n期数\t本金\t手续费\t应还\t剩余应还\r\n1\t208.33\t16.25\t"),
               std::wstring::npos);
-    const std::wstring last = L"只收当期手续费\t1,682.93\t年化利率（单利）9.35%\r\n";
+    EXPECT_NE(copied.find(L"\r\n只收当期手续费\t1,682.93\t年化利率（单利）9.35%\r\n"),
+              std::wstring::npos);
+    const std::wstring last = L"\r\n消费贷款：输入贷款年利率后比较\r\n";
     ASSERT_GE(copied.size(), last.size());
     EXPECT_EQ(copied.substr(copied.size() - last.size()), last);
   });
 }
 
-// FormatMessageA's text for the code, as the message box must show it after its own words.
+// The box's own words, then the backend's Chinese reason for the code (error_reason_tests.cpp).
 std::string SaveFailure(DWORD code) {
-  char text[512] = {};
-  DWORD length = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
-                                code, 0, text, sizeof text, nullptr);
-  while (length > 0 && (text[length - 1] == '\r' || text[length - 1] == '\n')) --length;
-  return toolkit::error_texts::kSaveFailed + std::string(text, length);
+  return toolkit::error_texts::kSaveFailed +
+         toolkit::NativeBackend().ErrorReason({static_cast<int>(code), std::system_category()});
 }
 
 std::string FileBytes(const std::string& path) {

@@ -97,6 +97,8 @@ DetailsControl DetailsControlOf(scenarios::Details control) {
   switch (control) {
     case scenarios::Details::kText:
       return DetailsControl::明细表;
+    case scenarios::Details::kLoanRate:
+      return DetailsControl::贷款利率框;
     case scenarios::Details::kCopy:
       return DetailsControl::复制按钮;
     case scenarios::Details::kSave:
@@ -259,8 +261,8 @@ bool Win32Driver::SaveEnabled() {
 
 std::optional<scenarios::Details> Win32Driver::DetailsFocused() {
   HWND focus = GetFocus();
-  for (const auto control :
-       {scenarios::Details::kText, scenarios::Details::kCopy, scenarios::Details::kSave}) {
+  for (const auto control : {scenarios::Details::kText, scenarios::Details::kLoanRate,
+                             scenarios::Details::kCopy, scenarios::Details::kSave}) {
     if (focus != nullptr && DetailsHandle(control) == focus) return control;
   }
   return std::nullopt;
