@@ -32,8 +32,8 @@
 #include "toolkit/qt/cp936_text.h"
 #include "toolkit/qt/event_translator.h"
 #include "toolkit/qt/outer_size.h"
-#include "toolkit/qt/table_widget.h"
 #include "toolkit/qt/qt_translations.h"
+#include "toolkit/qt/table_widget.h"
 
 namespace toolkit::qt {
 
