@@ -39,12 +39,13 @@ constexpr TableColumn kTermsColumns[] = {
     {kTotalFee, kMoneyWidth, true},  {kTotalRepayment, kMoneyWidth, true},
     {kSimpleRate, kRateWidth, true}, {kCompoundRate, kRateWidth, true},
 };
-// The other ways' lines, each way's cells under no header of their own but the first.
+// The other ways' lines, each way's cells under no header of their own but the first; wide enough
+// for the longest line of each ("不分期，每月还488.67元（日息0.05%）").
 constexpr TableColumn kOtherWaysColumns[] = {
-    {"还法"_cp936, 212},
-    {"", 140},
-    {"", 140},
-    {"", 100},
+    {"还法"_cp936, 248},
+    {"", 164},
+    {"", 164},
+    {"", 108},
 };
 constexpr TableColumn kSettlementColumns[] = {
     {"收费方式"_cp936, 152},
@@ -69,7 +70,7 @@ constexpr int kTablesTop = kMargin + kKeyFiguresHeight + kMargin;
 constexpr int kScheduleWidth = Sum(kScheduleColumns) + kFrame + kScrollBar;
 constexpr int kScheduleHeight = RowsHeight(25);  // 24 months and 合计
 constexpr int kRightLeft = kMargin + kScheduleWidth + kMargin + 4;
-constexpr int kRightWidth = Sum(kTermsColumns) + kFrame;
+constexpr int kRightWidth = Sum(kOtherWaysColumns) + kFrame;
 constexpr int kTermsHeight = RowsHeight(3);
 constexpr int kHeadingTop = kTablesTop + kTermsHeight + kMargin;
 constexpr int kSettlementTop = kHeadingTop + kRowHeight;
@@ -131,13 +132,13 @@ constexpr int Index(DetailsControl control) {
 constexpr ControlDescription kControls[] = {
     Table("明细表", {kMargin, kTablesTop, kScheduleWidth, kScheduleHeight}, kScheduleColumns,
           "每月还款明细"),
-    Table("分期对比表", {kRightLeft, kTablesTop, kRightWidth, kTermsHeight}, kTermsColumns,
-          "三种分期对比"),
+    Table("分期对比表", {kRightLeft, kTablesTop, Sum(kTermsColumns) + kFrame, kTermsHeight},
+          kTermsColumns, "三种分期对比"),
     Table("提前还清表",
           {kRightLeft, kSettlementTop, Sum(kSettlementColumns) + kFrame, RowsHeight(2)},
           kSettlementColumns, "提前还清"),
-    Table("其他还法表", {kRightLeft, kOtherWaysTop, Sum(kOtherWaysColumns) + kFrame, RowsHeight(3)},
-          kOtherWaysColumns, "其他还法"),
+    Table("其他还法表", {kRightLeft, kOtherWaysTop, kRightWidth, RowsHeight(3)}, kOtherWaysColumns,
+          "其他还法"),
     // The loan box with its label and unit, centred on the buttons' row and left of them; at the
     // least width the label still starts inside the window.
     {.kind = ControlKind::kLabel,
