@@ -31,7 +31,7 @@ void OuterSizeKeeper::Fit() {
   // there, its title bar above the screen).
   if (fitted_ && (!fittedFrame_.isEmpty() || frame.isEmpty() || window_->size() != fittedClient_))
     return;
-  if (fitted_ && window_->frameGeometry().topLeft() != place_) window_->move(place_);
+  if (!frame.isEmpty() && window_->frameGeometry().topLeft() != place_) window_->move(place_);
   fitted_ = true;
   fittedFrame_ = frame;
   fittedClient_ = client;
