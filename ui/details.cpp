@@ -18,7 +18,7 @@ constexpr auto& kProposedFile = "分期明细.csv"_cp936;
 
 // A box's text as a string, the block released.
 std::string BoxText(MainWindowControl control) {
-  char* block = toolkit::ReadControlText(InMainWindow(control));
+  char* block = toolkit::ReadControlText(ControlRefOf(control));
   std::string text = block == nullptr ? std::string() : std::string(block);
   toolkit::ReleaseMemory(block);
   return text;
@@ -56,13 +56,13 @@ void RefreshDetails() {
   if (!toolkit::IsWindowOpen(kDetailsWindow)) return;
   const PlanTexts plan = CurrentPlanTexts();
   const std::string text = PlanDetailsText(plan.amount.c_str(), plan.term, plan.repaid.c_str());
-  toolkit::SetControlText(InDetailsWindow(DetailsControl::明细文本), text.c_str());
-  toolkit::SetControlEnabled(InDetailsWindow(DetailsControl::另存为按钮),
+  toolkit::SetControlText(ControlRefOf(DetailsControl::明细文本), text.c_str());
+  toolkit::SetControlEnabled(ControlRefOf(DetailsControl::另存为按钮),
                              PlanDetailsListed(plan.amount.c_str(), plan.term));
 }
 
 void CopyDetails() {
-  char* text = toolkit::ReadControlText(InDetailsWindow(DetailsControl::明细文本));
+  char* text = toolkit::ReadControlText(ControlRefOf(DetailsControl::明细文本));
   toolkit::CopyTextToClipboard(text);
   toolkit::ReleaseMemory(text);
 }

@@ -109,7 +109,7 @@ TEST_F(QtWindow, SaveDialogProposesTheScheduleFileAndCancelWritesNothing) {
     proposed = dialog->selectedFiles().value(0);
     dialog->reject();
   });
-  QtDriver(backend).ClickDetails(scenarios::Details::kSave);
+  QtDriver(backend).Click(ControlRefOf(DetailsControl::另存为按钮));
   EXPECT_EQ(proposed, QDir::current().filePath(Utf8("分期明细.csv")));
   EXPECT_FALSE(QFile::exists(proposed));
   EXPECT_TRUE(backend.messageBoxes.empty());
@@ -275,25 +275,25 @@ TEST_F(QtWindow, ScreenReadersSeeTheTermBoxesAsCheckableRadioButtons) {
 TEST_F(QtWindow, EveryAccessibleActionOnATermBoxIsAClick) {
   QtDriver driver(backend);
   QTest::keyClicks(ControlWidget(MainWindowControl::编辑框1), "100");
-  int& recalcs = backend.textsSet[static_cast<std::size_t>(MainWindowControl::标签2)];
+  int& recalcs = backend.TextsSet(ControlRefOf(MainWindowControl::标签2));
   for (const MainWindowControl box : {MainWindowControl::单选框1, MainWindowControl::单选框3}) {
     const QStringList actions = AccessibleOf(box)->actionInterface()->actionNames();
     EXPECT_TRUE(actions.contains(QAccessibleActionInterface::pressAction()));
     EXPECT_TRUE(actions.contains(QAccessibleActionInterface::toggleAction()));
     for (const QString& action : actions) {
       SCOPED_TRACE(action.toStdString() + " on " + std::to_string(static_cast<int>(box)));
-      driver.Click(MainWindowControl::单选框3);
+      driver.Click(ControlRefOf(MainWindowControl::单选框3));
       const int before = recalcs;
       AccessibleOf(box)->actionInterface()->doAction(action);
       const bool focusOnly = action == QAccessibleActionInterface::setFocusAction();
       const MainWindowControl checked = focusOnly ? MainWindowControl::单选框3 : box;
       for (const MainWindowControl other : kTermBoxes)
-        EXPECT_EQ(driver.Checked(other), other == checked) << static_cast<int>(other);
+        EXPECT_EQ(driver.Checked(ControlRefOf(other)), other == checked) << static_cast<int>(other);
       EXPECT_EQ(recalcs - before, focusOnly ? 0 : 1);
       const std::string_view summary = checked == MainWindowControl::单选框1
                                            ? scenarios::texts::kAmount100Term12
                                            : scenarios::texts::kAmount100Term24;
-      EXPECT_EQ(driver.Text(MainWindowControl::标签2), summary);
+      EXPECT_EQ(driver.Text(ControlRefOf(MainWindowControl::标签2)), summary);
       EXPECT_TRUE(AccessibleOf(checked)->state().checked);
       if (focusOnly) {
         EXPECT_EQ(QApplication::focusWidget(), ControlWidget(box));
@@ -394,7 +394,7 @@ TEST_F(QtWindow, CtrlVPastesWithoutTheKeyboardFilter) {
   // X11 types Ctrl+V as the control character 0x16, which the filter lets through.
   QTest::sendKeyEvent(QTest::Press, edit, Qt::Key_V, QString(QChar(0x16)), Qt::ControlModifier);
   EXPECT_EQ(edit->text(), "abc");
-  EXPECT_EQ(backend.textsSet[static_cast<std::size_t>(MainWindowControl::标签2)], 1);
+  EXPECT_EQ(backend.TextsSet(ControlRefOf(MainWindowControl::标签2)), 1);
 }
 
 TEST_F(QtWindow, LosingTheActivationTidiesTheBoxAndRegainingItRestoresTheFocus) {
@@ -457,7 +457,7 @@ TEST(QtRuntimeError, AllocationFailureShowsTheMessageAndEndsWithMinusOne) {
         auto* box = qobject_cast<QMessageBox*>(widget);
         if (box == nullptr || !box->isVisible()) continue;
         QTest::keyClicks(ControlWidget(MainWindowControl::编辑框1), "1");
-        const int recalcs = backend.textsSet[static_cast<std::size_t>(MainWindowControl::标签2)];
+        const int recalcs = backend.TextsSet(ControlRefOf(MainWindowControl::标签2));
         std::fprintf(stderr, "[%s] recalculations meanwhile: %d\n",
                      box->text().toStdString().c_str(), recalcs);
         box->button(QMessageBox::Ok)->click();

@@ -6,9 +6,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "tests/support/counting_heap.h"
@@ -30,13 +32,14 @@ class CountingBackend final : public toolkit::Backend {
   bool answerMessageBoxes = false;  // message boxes are recorded and closed at once
 
   // What the toolkit did.
-  // Of the start window (window 0): SetControlText calls per control since it was created.
-  std::vector<int> textsSet;
-  bool destroyed = false;
+  // SetControlText calls per window and control since the window was created.
+  std::map<std::pair<int, int>, int> textsSet;
+  bool destroyed = false;  // of the start window (window 0)
   std::vector<std::string> messageBoxes;
   bool quitRequested = false;
 
   NativeBackend& Native() { return native_; }
+  int& TextsSet(toolkit::ControlRef control) { return textsSet[{control.window, control.control}]; }
 
   BlockHeap Heap() override {
     if (refuseAllocationsFrom == UINT32_MAX) return native_.Heap();
@@ -48,8 +51,8 @@ class CountingBackend final : public toolkit::Backend {
   }
   bool CreateWindow(int window, const toolkit::WindowDescription& description, int left,
                     int top) override {
+    std::erase_if(textsSet, [window](const auto& entry) { return entry.first.first == window; });
     if (window == 0) {
-      textsSet.assign(description.controls.size(), 0);
       destroyed = false;
       quitRequested = false;
     }
@@ -66,8 +69,7 @@ class CountingBackend final : public toolkit::Backend {
     return native_.ControlText(window, control);
   }
   void SetControlText(int window, int control, std::string_view text) override {
-    if (window == 0 && control >= 0 && control < static_cast<int>(textsSet.size()))
-      ++textsSet[static_cast<std::size_t>(control)];
+    ++textsSet[{window, control}];
     native_.SetControlText(window, control, text);
   }
   bool IsChecked(int window, int control) override { return native_.IsChecked(window, control); }
