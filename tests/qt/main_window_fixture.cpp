@@ -9,7 +9,7 @@
 
 namespace qt_tests {
 
-bool LoadMainWindow(CountingBackend& backend) {
+bool LoadMainWindow(CountingBackend<>& backend) {
   // A session that ends at once leaves the shown window to the test.
   RunProgramWith(backend, [] {});
   backend.whileLooping = nullptr;  // a loop the test runs later is Qt's own
@@ -17,7 +17,7 @@ bool LoadMainWindow(CountingBackend& backend) {
   return window != nullptr && QTest::qWaitForWindowActive(window);
 }
 
-void UnloadMainWindow(CountingBackend& backend) {
+void UnloadMainWindow(CountingBackend<>& backend) {
   if (toolkit::IsWindowOpen(kDetailsWindow)) backend.DestroyWindow(kDetailsWindow);
   if (!backend.destroyed) backend.DestroyWindow(kMainWindow);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -2,8 +2,8 @@
 // key and mouse events, through the same path the window system's would take.
 #pragma once
 
-#include "tests/qt/counting_backend.h"
 #include "tests/scenarios/scenario.h"
+#include "tests/support/counting_backend.h"
 
 namespace qt_tests {
 
@@ -11,7 +11,7 @@ class QtDriver final : public scenarios::Driver {
  public:
   // Message boxes are recorded and closed at once, and the save dialog answers what the
   // scenario says, through the counting backend.
-  explicit QtDriver(CountingBackend& backend) : backend_(backend) {
+  explicit QtDriver(CountingBackend<>& backend) : backend_(backend) {
     backend_.answerMessageBoxes = true;
   }
 
@@ -34,7 +34,7 @@ class QtDriver final : public scenarios::Driver {
   int MessageBoxes() override;
 
  private:
-  CountingBackend& backend_;
+  CountingBackend<>& backend_;
 };
 
 }  // namespace qt_tests

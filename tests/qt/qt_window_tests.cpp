@@ -41,7 +41,7 @@ class QtWindow : public testing::Test {
   void SetUp() override { ASSERT_TRUE(LoadMainWindow(backend)); }
   void TearDown() override { UnloadMainWindow(backend); }
 
-  CountingBackend backend{toolkit::NativeBackend()};
+  CountingBackend<> backend{toolkit::NativeBackend()};
 };
 
 QString Utf8(const char* text) {
@@ -64,7 +64,7 @@ TEST_F(QtWindow, HasTitleBarMenuAndCloseButtonOnlyAndCannotBeResized) {
 }
 
 // Opens the details window as the user does, with Ctrl+D in the amount box.
-QWidget* OpenDetails(CountingBackend& backend, const char* amount) {
+QWidget* OpenDetails(CountingBackend<>& backend, const char* amount) {
   QtDriver driver(backend);
   driver.Type(amount);
   driver.Press(toolkit::Key::kD, {false, true, false});
@@ -449,8 +449,8 @@ TEST_F(QtWindow, ErrorBoxHasNoOwnerStopIconAndOneOkButtonAndLeavesTheWindowUsabl
 TEST(QtRuntimeError, AllocationFailureShowsTheMessageAndEndsWithMinusOne) {
   testing::FLAGS_gtest_death_test_style = "threadsafe";
   auto failToAllocate = [] {
-    static CountingBackend backend(toolkit::NativeBackend());
-    backend.refuseAllocationsFrom = 1000;
+    static CountingBackend<> backend(toolkit::NativeBackend());
+    backend.heapLimit = 999;
     if (!LoadMainWindow(backend)) std::exit(3);
     QTimer::singleShot(50, [] {
       for (QWidget* widget : QApplication::topLevelWidgets()) {
@@ -489,7 +489,7 @@ void PrintAndCloseErrorBoxSoon() {
 TEST(QtRuntimeError, ARefusedConversionBufferEndsWithItsSizeNeverWithAnAbort) {
   testing::FLAGS_gtest_death_test_style = "threadsafe";
   auto refuseTheBuffer = [] {
-    static CountingBackend backend(toolkit::NativeBackend());
+    static CountingBackend<> backend(toolkit::NativeBackend());
     if (!LoadMainWindow(backend)) std::exit(3);
     auto* edit = static_cast<QLineEdit*>(ControlWidget(MainWindowControl::编辑框1));
     edit->setText(QString(30000, u'7'));
@@ -507,7 +507,7 @@ TEST(QtRuntimeError, ARefusedConversionBufferEndsWithItsSizeNeverWithAnAbort) {
 TEST(QtRuntimeError, QtsOwnRefusalOnAnEventEndsAsTheRuntimeError) {
   testing::FLAGS_gtest_death_test_style = "threadsafe";
   auto refuseInAnEvent = [] {
-    static CountingBackend backend(toolkit::NativeBackend());
+    static CountingBackend<> backend(toolkit::NativeBackend());
     if (!LoadMainWindow(backend)) std::exit(3);
     PrintAndCloseErrorBoxSoon();
     QTimer::singleShot(0, [] { throw std::bad_alloc(); });

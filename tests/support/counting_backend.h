@@ -1,7 +1,8 @@
 // A backend that forwards everything to a native one and records what the toolkit asked of it,
 // so that a backend's tests observe recalculations at the toolkit's boundary (texts set on 标签2)
 // and the end of the window, without hooks in the program. Tests may also give it another
-// screen size, a heap that refuses large blocks, and a session to run in place of the loop.
+// screen size, the counting heap (tests/support/counting_heap.h) refusing large blocks, and a
+// session to run in place of the loop.
 #pragma once
 
 #include <cstdint>
@@ -16,17 +17,15 @@
 #include "tests/support/counting_heap.h"
 #include "toolkit/backend.h"
 
-namespace scenarios {
-
 template <class NativeBackend = toolkit::Backend>
 class CountingBackend final : public toolkit::Backend {
  public:
   explicit CountingBackend(NativeBackend& native) : native_(native) {}
 
   // What the tests may change.
-  std::optional<toolkit::ScreenSize> screen;         // else the native screen's
-  std::uint32_t refuseAllocationsFrom = UINT32_MAX;  // the heap refuses blocks this large
-  std::function<void()> whileLooping;                // runs in place of the native loop
+  std::optional<toolkit::ScreenSize> screen;  // else the native screen's
+  std::uint32_t heapLimit = UINT32_MAX;       // below it: the counting heap, refusing larger blocks
+  std::function<void()> whileLooping;         // runs in place of the native loop
   // The save dialog's answer in place of the native dialog (an inner nothing: cancelled).
   std::optional<std::optional<std::string>> saveDialogAnswer;
   bool answerMessageBoxes = false;  // message boxes are recorded and closed at once
@@ -42,8 +41,8 @@ class CountingBackend final : public toolkit::Backend {
   int& TextsSet(toolkit::ControlRef control) { return textsSet[{control.window, control.control}]; }
 
   BlockHeap Heap() override {
-    if (refuseAllocationsFrom == UINT32_MAX) return native_.Heap();
-    return CountingHeap(refuseAllocationsFrom - 1);
+    if (heapLimit == UINT32_MAX) return native_.Heap();
+    return CountingHeap(heapLimit);
   }
   void EnterProgramFolder() override { native_.EnterProgramFolder(); }
   toolkit::ScreenSize PrimaryScreenSize() override {
@@ -116,5 +115,3 @@ class CountingBackend final : public toolkit::Backend {
  private:
   NativeBackend& native_;
 };
-
-}  // namespace scenarios

@@ -7,10 +7,14 @@
 #pragma once
 
 #include "tests/scenarios/scenario.h"
-#include "tests/win32/counting_backend.h"
+#include "tests/support/counting_backend.h"
+#include "toolkit/win32/win32_backend.h"
 #include "toolkit/win32/windows_api.h"
 
 namespace win32_tests {
+
+// The program runs on the native backend, counted.
+using CountingBackend = ::CountingBackend<toolkit::win32::Win32Backend>;
 
 class Win32Driver final : public scenarios::Driver {
  public:

@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "convert/block_heap.h"
 #include "toolkit/backend.h"
 
 namespace toolkit::memory {
@@ -50,6 +51,8 @@ class MemoryBackend final : public Backend {
   std::function<void()> whileLooping;
   // The save dialog's answer; nothing: the user cancels.
   std::optional<std::string> savePath;
+  // What Heap() hands out; tests that count blocks or refuse them give it their own.
+  BlockHeap heap = RuntimeHeap();
 
   // What the toolkit did.
   bool quitRequested = false;
@@ -99,15 +102,5 @@ class MemoryBackend final : public Backend {
  private:
   std::vector<WindowState> windows_;
 };
-
-// The heap Heap() hands out: the C runtime heap, counted, refusing on request.
-struct HeapCounters {
-  std::int64_t live = 0;  // blocks allocated and not yet released
-  std::int64_t allocations = 0;
-};
-HeapCounters& Counters();
-// Allocations of at least this many bytes are refused from now on (for the failure tests, which
-// run in a child process).
-void RefuseAllocationsFrom(std::uint32_t size);
 
 }  // namespace toolkit::memory
