@@ -1,5 +1,4 @@
 // Plays a scenario through a driver and describes the first expectation that does not hold.
-#include <charconv>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -8,6 +7,7 @@
 #include <system_error>
 #include <utility>
 
+#include "convert/decimal_text.h"
 #include "tests/scenarios/scenario.h"
 #include "ui/program_windows.h"
 
@@ -48,12 +48,6 @@ std::string Shown(std::string_view bytes) {
   return shown + "\"";
 }
 
-std::string Number(int value) {
-  char digits[11];  // "-2147483648"
-  char* end = std::to_chars(std::begin(digits), std::end(digits), value).ptr;
-  return std::string(std::begin(digits), end);
-}
-
 std::string FileBytes(const std::filesystem::path& path) {
   std::ifstream file(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
@@ -65,7 +59,7 @@ class ScratchFolder {
   ScratchFolder() {
     std::random_device random;
     path_ = std::filesystem::temp_directory_path() /
-            ("instalment-scenario-" + Number(static_cast<int>(random() & 0x7FFFFFFF)));
+            ("instalment-scenario-" + DecimalText(static_cast<int>(random() & 0x7FFFFFFF)));
     std::error_code ignored;
     std::filesystem::remove_all(path_, ignored);
     std::filesystem::create_directories(path_);
@@ -154,14 +148,14 @@ class Player {
       case Action::kExpectFolderEntries: {
         const int entries = folder_.Entries();
         if (entries == step.count) return {};
-        return Number(entries) + " entries in the folder, expected " + Number(step.count);
+        return DecimalText(entries) + " entries in the folder, expected " + DecimalText(step.count);
       }
       case Action::kExpectMessageBoxes: {
         const int total = driver_.MessageBoxes();
         const int count = total - messageBoxesSeen_;
         messageBoxesSeen_ = total;
         if (count == step.count) return {};
-        return Number(count) + " message boxes, expected " + Number(step.count);
+        return DecimalText(count) + " message boxes, expected " + DecimalText(step.count);
       }
       default:
         return "unknown step";
@@ -232,7 +226,8 @@ class Player {
     const int count = total - seen;
     seen = total;
     if (count == expected) return {};
-    return Number(count) + " texts set on " + Name(control) + ", expected " + Number(expected);
+    return DecimalText(count) + " texts set on " + Name(control) + ", expected " +
+           DecimalText(expected);
   }
 
   Driver& driver_;
@@ -249,7 +244,7 @@ std::string Play(const Scenario& scenario, Driver& driver) {
   for (const Step& step : scenario.steps) {
     ++number;
     std::string failure = player.Perform(step);
-    if (!failure.empty()) return "step " + Number(number) + ": " + failure;
+    if (!failure.empty()) return "step " + DecimalText(number) + ": " + failure;
   }
   return {};
 }
