@@ -19,9 +19,6 @@
 
 namespace toolkit::memory {
 
-// No window of ours: another program's is active.
-inline constexpr int kNoWindow = -1;
-
 struct ControlState {
   std::string text;
   bool checked = false;
@@ -61,7 +58,7 @@ class MemoryBackend final : public Backend {
   std::vector<std::string> messageBoxes;
   std::vector<std::string> proposedNames;  // the names the save dialog proposed
   std::string clipboard;
-  int activeWindow = kNoWindow;  // the window holding the activation
+  int activeWindow = kNoWindow;  // the window holding the activation; none: another program's
 
   BlockHeap Heap() override;
   void EnterProgramFolder() override;
