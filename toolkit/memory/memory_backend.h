@@ -5,6 +5,13 @@
 // through the helpers of memory_input.h.
 //
 // It holds any number of windows, one of them active. Positions within a text are byte offsets.
+//
+// It is also where a new backend starts: every method of the contract (backend.h) is here with
+// nothing native in the way, and memory_input.h shows in which order a user's input must become
+// reports. A native backend lives in a folder of toolkit/ named as CALC_BACKEND names it, with a
+// CMakeLists.txt that defines the library toolkit_native, whose NativeBackend()
+// (native_backend.h) returns it; its own suites go in the folder of the same name in tests/.
+// The build and the layer check (tests/layers/check_includes) find both folders by that name.
 #pragma once
 
 #include <cstdint>
