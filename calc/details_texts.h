@@ -8,6 +8,7 @@ inline constexpr char kTab = '\t';
 inline constexpr char kDetailsLineEnd[] = "\r\n";
 
 inline constexpr auto& kTooLargeNotice = "金额过大，无法列出明细"_cp936;
+inline constexpr auto& kTooSmallNotice = "金额过小，无法列出明细"_cp936;
 
 inline constexpr auto& kDetailsCaption = "分期明细："_cp936;
 inline constexpr auto& kYuanComma = "元，"_cp936;
@@ -29,6 +30,27 @@ inline constexpr auto& kSettledInCaption = "期，第"_cp936;
 inline constexpr auto& kSettledAtOnceCaption = "期一次还清："_cp936;
 inline constexpr auto& kAllFeesCaption = "剩余手续费一次收取"_cp936;
 inline constexpr auto& kCurrentFeeCaption = "只收当期手续费"_cp936;
+
+inline constexpr auto& kSettlementTableHeader =
+    "何时还清\t剩余手续费一次收取\t年化利率（单利）\t只收当期手续费\t年化利率（单利）"_cp936;
+inline constexpr auto& kMonthOrdinal = "第"_cp936;
+
+inline constexpr auto& kOtherWaysCaption = "其他还法（同为"_cp936;
+inline constexpr auto& kOtherWaysTermEnd = "期）："_cp936;
+inline constexpr auto& kFeeAtOnceCaption = "手续费首期一次收取"_cp936;
+inline constexpr auto& kRevolvingCaption = "不分期，每月还"_cp936;
+inline constexpr auto& kRevolvingDailyRate = "元（日息0.05%）"_cp936;
+inline constexpr auto& kMonthsToRepay = "个月还清"_cp936;
+inline constexpr auto& kNotRepaidInTime = "600个月内还不清"_cp936;
+inline constexpr auto& kInterestCaption = "利息"_cp936;
+inline constexpr auto& kYuan = "元"_cp936;
+inline constexpr auto& kLoanCaption = "消费贷款（年利率"_cp936;
+inline constexpr auto& kLoanKind = "%，等额本息）"_cp936;
+inline constexpr auto& kMonthlyCaption = "每月"_cp936;
+inline constexpr auto& kCheaperCaption = "比分期少"_cp936;
+inline constexpr auto& kDearerCaption = "比分期多"_cp936;
+inline constexpr auto& kSameCostCaption = "与分期相同"_cp936;
+inline constexpr auto& kLoanRatePrompt = "消费贷款：输入贷款年利率后比较"_cp936;
 
 inline constexpr char kCsvByteOrderMark[] = "\xEF\xBB\xBF";
 inline constexpr char kCsvHeader[] = "期数,本金,手续费,应还,剩余应还";

@@ -16,12 +16,16 @@ namespace {
 constexpr char kLineEnd[] = "\r\n";
 constexpr auto& kProposedFile = "分期明细.csv"_cp936;
 
-// A box's text as a string, the block released.
-std::string BoxText(MainWindowControl control) {
-  char* block = toolkit::ReadControlText(ControlRefOf(control));
+// A control's text as a string, the block released.
+std::string TextOf(toolkit::ControlRef control) {
+  char* block = toolkit::ReadControlText(control);
   std::string text = block == nullptr ? std::string() : std::string(block);
   toolkit::ReleaseMemory(block);
   return text;
+}
+
+std::string BoxText(MainWindowControl control) {
+  return TextOf(ControlRefOf(control));
 }
 
 // What the details describe: the boxes as they stand, and the term of the last recalculation
@@ -55,7 +59,9 @@ void CopySummary() {
 void RefreshDetails() {
   if (!toolkit::IsWindowOpen(kDetailsWindow)) return;
   const PlanTexts plan = CurrentPlanTexts();
-  const std::string text = PlanDetailsText(plan.amount.c_str(), plan.term, plan.repaid.c_str());
+  const std::string loanRate = TextOf(ControlRefOf(DetailsControl::贷款利率框));
+  const std::string text =
+      PlanDetailsText(plan.amount.c_str(), plan.term, plan.repaid.c_str(), loanRate.c_str());
   toolkit::SetControlText(ControlRefOf(DetailsControl::明细文本), text.c_str());
   toolkit::SetControlEnabled(ControlRefOf(DetailsControl::另存为按钮),
                              PlanDetailsListed(plan.amount.c_str(), plan.term));

@@ -13,6 +13,10 @@ using toolkit::ControlKind;
 // column of the text lines up.
 constexpr int kTabStop = 112;
 
+constexpr int Index(DetailsControl control) {
+  return static_cast<int>(control);
+}
+
 constexpr ControlDescription kControls[] = {
     {.kind = ControlKind::kTextView,
      .name = "明细文本",
@@ -21,6 +25,29 @@ constexpr ControlDescription kControls[] = {
      .accessibleName = "分期明细",
      .anchor = Anchor::kFill,
      .tabStop = kTabStop},
+    // The loan box with its label and unit, centred on the buttons' row and left of them; at the
+    // least width the label still starts inside the window.
+    {.kind = ControlKind::kLabel,
+     .name = "贷款利率标签",
+     .rect = {364, 34, 76, 24},  // left and top from the right and bottom edges
+     .text = "贷款年利率："_cp936,
+     .labelFor = Index(DetailsControl::贷款利率框),
+     .anchor = Anchor::kBottomRight},
+    {.kind = ControlKind::kEditBox,
+     .name = "贷款利率框",
+     .rect = {284, 34, 64, 24},
+     .inKeyboardOrder = true,
+     .sunkenEdge = true,
+     .numberInput = true,
+     .numberReading = toolkit::NumberReading::kValue,
+     .accessibleName = "贷款年利率，单位为%",
+     .anchor = Anchor::kBottomRight},
+    {.kind = ControlKind::kLabel,
+     .name = "百分号标签",
+     .rect = {216, 34, 16, 24},
+     .text = "%",
+     .labelFor = Index(DetailsControl::贷款利率框),
+     .anchor = Anchor::kBottomRight},
     {.kind = ControlKind::kButton,
      .name = "复制按钮",
      .rect = {192, 36, 88, 28},  // left and top from the right and bottom edges
@@ -35,11 +62,8 @@ constexpr ControlDescription kControls[] = {
      .anchor = Anchor::kBottomRight},
 };
 
-constexpr int Index(DetailsControl control) {
-  return static_cast<int>(control);
-}
-
 constexpr toolkit::Binding kBindings[] = {
+    {Index(DetailsControl::贷款利率框), toolkit::kEditContentChanged, RefreshDetails},
     {Index(DetailsControl::复制按钮), toolkit::kButtonClicked, CopyDetails},
     {Index(DetailsControl::另存为按钮), toolkit::kButtonClicked, SaveDetails},
 };
@@ -57,7 +81,7 @@ const toolkit::WindowDescription& DetailsWindow() {
       .controls = kControls,
       .bindings = kBindings,
       .resizable = true,
-      .minWidth = 320,
+      .minWidth = 380,
       .minHeight = 240,
   };
   return window;

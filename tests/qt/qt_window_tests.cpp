@@ -80,7 +80,7 @@ TEST_F(QtWindow, DetailsWindowIsResizableDownToItsMinimumAndCentredOverTheMainWi
   EXPECT_EQ(details->windowTitle(), Utf8("分期明细"));
   const QSize frame = details->frameGeometry().size() - details->size();
   EXPECT_EQ(details->frameGeometry().size(), QSize(560, 520));
-  EXPECT_EQ(details->minimumSize() + frame, QSize(320, 240));
+  EXPECT_EQ(details->minimumSize() + frame, QSize(380, 240));
   const QRect main = MainWindowWidget()->frameGeometry();
   EXPECT_EQ(details->frameGeometry().topLeft(),
             main.topLeft() + QPoint((195 - 560) / 2, (302 - 520) / 2));

@@ -31,10 +31,12 @@ std::int32_t CheckedTerm(Driver& driver) {
   return 0;
 }
 
-// What the details must show, and save, for the main window as it stands.
+// What the details must show for the main window as it stands and the rate in the loan-rate box.
 std::string CurrentDetails(Driver& driver) {
+  const std::string loanRate =
+      driver.IsOpen(kDetailsWindow) ? driver.Text(ControlRefOf(D::贷款利率框)) : std::string();
   return PlanDetailsText(driver.Text(ControlRefOf(C::编辑框1)).c_str(), CheckedTerm(driver),
-                         driver.Text(ControlRefOf(C::编辑框2)).c_str());
+                         driver.Text(ControlRefOf(C::编辑框2)).c_str(), loanRate.c_str());
 }
 
 std::string CurrentSchedule(Driver& driver) {
@@ -192,15 +194,39 @@ constexpr Step kClosingTheMainWindowClosesBoth[] = {
     Press(Key::kEscape), Closed(),    DetailsClosed(),
 };
 
-// Tab and Shift+Tab walk the text, 复制 and 另存为… round, past 另存为… while it is disabled. The
-// focus it held when the window was left cannot go back to it then: the keys would reach nothing.
+// Tab and Shift+Tab walk the text, the loan-rate box, 复制 and 另存为… round, past 另存为… while
+// it is disabled. The focus it held when the window was left cannot go back to it then: the keys
+// would reach nothing.
 constexpr Step kKeyboardOrderSkipsDisabledSave[] = {
-    Type("2500"),          OpenByKey(),           Focus(D::明细文本),   Press(Key::kTab),
-    Focus(D::复制按钮),    Press(Key::kTab),      Focus(D::另存为按钮), Press(Key::kTab),
-    Focus(D::明细文本),    PressShift(Key::kTab), Focus(D::另存为按钮), Click(C::编辑框1),
-    Type("\b\b\b\b"),      SaveEnabled(false),    OpenByKey(),          Focus(D::明细文本),
-    Press(Key::kTab),      Focus(D::复制按钮),    Press(Key::kTab),     Focus(D::明细文本),
-    PressShift(Key::kTab), Focus(D::复制按钮),    Press(Key::kEscape),  DetailsClosed(),
+    Type("2500"),
+    OpenByKey(),
+    Focus(D::明细文本),
+    Press(Key::kTab),
+    Focus(D::贷款利率框),
+    Press(Key::kTab),
+    Focus(D::复制按钮),
+    Press(Key::kTab),
+    Focus(D::另存为按钮),
+    Press(Key::kTab),
+    Focus(D::明细文本),
+    PressShift(Key::kTab),
+    Focus(D::另存为按钮),
+    Click(C::编辑框1),
+    Type("\b\b\b\b"),
+    SaveEnabled(false),
+    // Without an amount there is nothing to save: the order passes 另存为… by.
+    OpenByKey(),
+    Focus(D::明细文本),
+    Press(Key::kTab),
+    Focus(D::贷款利率框),
+    Press(Key::kTab),
+    Focus(D::复制按钮),
+    Press(Key::kTab),
+    Focus(D::明细文本),
+    PressShift(Key::kTab),
+    Focus(D::复制按钮),
+    Press(Key::kEscape),
+    DetailsClosed(),
     Focus(C::编辑框1),
 };
 
@@ -209,6 +235,7 @@ constexpr Step kEnterAndSpacePressTheFocusedButton[] = {
     Type("300"),
     ChooseOnBackground(kMainWindow, kCopySummary),
     OpenByKey(),
+    Press(Key::kTab),
     Press(Key::kTab),
     Press(Key::kEnter),
     ClipboardIsDetails(),

@@ -105,7 +105,7 @@ class Player {
         driver_.ChooseFromMenu(step.control, step.count);
         return {};
       case Action::kExpectText:
-        return ExpectText(step.control, Expected(step, step.text));
+        return ExpectText(step);
       case Action::kExpectChecked:
         return ExpectChecked(step.control);
       case Action::kExpectEnabled:
@@ -180,9 +180,10 @@ class Player {
     return std::string(DescriptionOf(control.window).name) + " is not open";
   }
 
-  std::string ExpectText(toolkit::ControlRef control, std::string_view expected) {
-    if (std::string closed = ExpectWindowOf(control); !closed.empty()) return closed;
-    return ExpectBytes(Name(control), driver_.Text(control), expected);
+  // The expected text is worked out only once the window is known to be open.
+  std::string ExpectText(const Step& step) {
+    if (std::string closed = ExpectWindowOf(step.control); !closed.empty()) return closed;
+    return ExpectBytes(Name(step.control), driver_.Text(step.control), Expected(step, step.text));
   }
 
   // The radio group is every radio box of the window.

@@ -266,7 +266,9 @@ TEST(Win32Details, CopyPutsUtf16TextWithLineEndsAndTabsOnTheClipboard) {
     EXPECT_EQ(copied.rfind(L"分期明细：2,500.00元，12期\r\n年化利率（单利）：14.10%\r\n", 0), 0u);
     EXPECT_NE(copied.find(L"\r\n期数\t本金\t手续费\t应还\t剩余应还\r\n1\t208.33\t16.25\t"),
               std::wstring::npos);
-    const std::wstring last = L"只收当期手续费\t1,682.93\t年化利率（单利）9.35%\r\n";
+    EXPECT_NE(copied.find(L"\r\n只收当期手续费\t1,682.93\t年化利率（单利）9.35%\r\n"),
+              std::wstring::npos);
+    const std::wstring last = L"\r\n消费贷款：输入贷款年利率后比较\r\n";
     ASSERT_GE(copied.size(), last.size());
     EXPECT_EQ(copied.substr(copied.size() - last.size()), last);
   });
