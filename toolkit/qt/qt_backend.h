@@ -16,7 +16,8 @@
 //   [x] radio boxes: QRadioButton, checked by a click, never grouped or moved among by Qt
 //   [x] text views: QPlainTextEdit, read-only, scrolled both ways without wrapping, tab stops
 //       from the description, CR LF in and out; push buttons: QPushButton, enabled or not
-//   [x] the context menu: QMenu on a right click on the window's background or a label
+//   [x] the context menu: QMenu on a right click on the window's background or a label, each
+//       item showing its shortcut's keys
 //   [x] fonts: the requested face at its pixel height with Chinese fallbacks; default GUI font
 //   [x] accessible names from the description; labels are read by their text, the window by
 //       its caption; the fixed texts are the labels (buddies) of the boxes they name; radio
@@ -25,9 +26,10 @@
 //   [x] reports: typed characters, keys, content changed, clicked, focus lost, close request,
 //       activation (event_translator.h)
 //   [x] the clipboard as Unicode text; the save dialog (QFileDialog) proposing a name in the
-//       current folder; a file moved over another in one step (rename); the system's reason
-//       for a failed file operation
+//       current folder; a file moved over another in one step (rename); the reason for a failed
+//       file operation in Chinese, from the toolkit's table (error_reasons.h)
 //   [x] message boxes owned by a window; the runtime error's box, owned by none; the loop
+//   [x] Qt's own texts in Chinese (qtbase_zh_CN, qt_translations.h), English when it is missing
 //   [x] high DPI as Qt does it: sizes are device-independent pixels, scaled by Qt to the
 //       screen's factor (the platform's or QT_SCALE_FACTOR)
 //   [ ] radio box captions do not wrap onto a second line (none of the program's needs to)
