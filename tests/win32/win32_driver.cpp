@@ -4,6 +4,7 @@
 #include <string>
 
 #include "tests/win32/message_pump.h"
+#include "tests/win32/window_text.h"
 #include "ui/details_window.h"
 #include "ui/program_windows.h"
 
@@ -116,14 +117,6 @@ std::string ClipboardText(HWND owner) {
     GlobalUnlock(data);
   }
   CloseClipboard();
-  return text;
-}
-
-std::string WindowText(HWND handle) {
-  const int length = GetWindowTextLengthA(handle);
-  std::string text(static_cast<std::size_t>(length > 0 ? length : 0) + 1, '\0');
-  const int copied = GetWindowTextA(handle, text.data(), static_cast<int>(text.size()));
-  text.resize(copied > 0 ? static_cast<std::size_t>(copied) : 0);
   return text;
 }
 

@@ -8,7 +8,7 @@
 namespace toolkit::win32 {
 
 struct ChildStyle {
-  const char* className;
+  const wchar_t* className;
   DWORD style;
   DWORD extendedStyle;
 };

@@ -6,18 +6,19 @@
 #include "toolkit/memory_service.h"
 #include "toolkit/win32/dpi_scaling.h"
 #include "toolkit/win32/native_window.h"
+#include "toolkit/win32/wide_text.h"
 
 namespace toolkit::win32 {
 
 LRESULT CALLBACK NativeWindow::WindowProcedure(HWND window, UINT message, WPARAM wParam,
                                                LPARAM lParam) {
   if (message == WM_NCCREATE) {
-    const auto* create = reinterpret_cast<const CREATESTRUCTA*>(lParam);
-    SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+    const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lParam);
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
   }
-  auto* self = reinterpret_cast<NativeWindow*>(GetWindowLongPtrA(window, GWLP_USERDATA));
-  if (self == nullptr) return DefWindowProcA(window, message, wParam, lParam);
-  if (message == WM_NCDESTROY) SetWindowLongPtrA(window, GWLP_USERDATA, 0);
+  auto* self = reinterpret_cast<NativeWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  if (self == nullptr) return DefWindowProcW(window, message, wParam, lParam);
+  if (message == WM_NCDESTROY) SetWindowLongPtrW(window, GWLP_USERDATA, 0);
   // No exception may cross Windows' frames: a refusal on the way ends here as the runtime error.
   return AtEventEdge([&] { return self->HandleMessage(window, message, wParam, lParam); });
 }
@@ -63,7 +64,7 @@ LRESULT NativeWindow::HandleMessage(HWND window, UINT message, WPARAM wParam, LP
     default:
       break;
   }
-  return DefWindowProcA(window, message, wParam, lParam);
+  return DefWindowProcW(window, message, wParam, lParam);
 }
 
 void NativeWindow::OnCommand(int control, int code) {
@@ -118,7 +119,7 @@ bool NativeWindow::OnContextMenu(HWND where, LPARAM at) {
   HMENU menu = CreatePopupMenu();
   if (menu == nullptr) return true;
   for (std::size_t i = 0; i < description_.menu.size(); ++i)
-    AppendMenuA(menu, MF_STRING, i + 1, description_.menu[i].text);
+    AppendMenuW(menu, MF_STRING, i + 1, ToWide(description_.menu[i].text).c_str());
   // The menu closes again when the user clicks elsewhere only if its window is in front.
   SetForegroundWindow(window_);
   const BOOL chosen = TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY, point.x,
