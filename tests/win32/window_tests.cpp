@@ -218,6 +218,35 @@ TEST(Win32Window, LabelsShowPlainTextWrappedOrCentredOnOneLine) {
   });
 }
 
+// A Chinese system links a Chinese font to the fonts the description asks for; on another, a
+// font with no Chinese characters of its own gives way to a face that has them, every other
+// attribute kept.
+bool OnAChineseSystem() {
+  return GetACP() == 936;
+}
+
+bool DrawsChinese(const LOGFONTA& logical) {
+  HFONT font = CreateFontIndirectA(&logical);
+  HDC screen = GetDC(nullptr);
+  HGDIOBJ previous = SelectObject(screen, font);
+  WORD glyph = 0xFFFF;
+  GetGlyphIndicesW(screen, L"\u671F", 1, &glyph, GGI_MARK_NONEXISTING_GLYPHS);  // 期
+  SelectObject(screen, previous);
+  ReleaseDC(nullptr, screen);
+  DeleteObject(font);
+  return glyph != 0xFFFF;
+}
+
+void ExpectFace(const LOGFONTA& logical, const char* asked, BYTE askedCharset, const char* name) {
+  if (OnAChineseSystem()) {
+    EXPECT_STREQ(logical.lfFaceName, asked) << name;
+    EXPECT_EQ(logical.lfCharSet, askedCharset) << name;
+  } else {
+    EXPECT_TRUE(DrawsChinese(logical)) << name << " in " << logical.lfFaceName;
+    EXPECT_EQ(logical.lfCharSet, GB2312_CHARSET) << name;
+  }
+}
+
 TEST(Win32Window, SummaryLabelsUseTheRequestedArialOthersTheDefaultGuiFont) {
   RunSession([](CountingBackend& backend, Win32Driver&) {
     for (Control label : {Control::标签2, Control::标签5}) {
@@ -231,17 +260,26 @@ TEST(Win32Window, SummaryLabelsUseTheRequestedArialOthersTheDefaultGuiFont) {
       EXPECT_EQ(logical.lfItalic, 0);
       EXPECT_EQ(logical.lfUnderline, 0);
       EXPECT_EQ(logical.lfStrikeOut, 0);
-      EXPECT_EQ(logical.lfCharSet, 0);
       EXPECT_EQ(logical.lfOutPrecision, 3);
       EXPECT_EQ(logical.lfClipPrecision, 2);
       EXPECT_EQ(logical.lfQuality, 1);
       EXPECT_EQ(logical.lfPitchAndFamily, 0x22);
-      EXPECT_STREQ(logical.lfFaceName, "Arial");
+      ExpectFace(logical, "Arial", 0, "a summary label");
     }
     const auto guiFont = reinterpret_cast<LRESULT>(GetStockObject(DEFAULT_GUI_FONT));
+    LOGFONTA stock{};
+    GetObjectA(GetStockObject(DEFAULT_GUI_FONT), sizeof stock, &stock);
     for (Control other : {Control::编辑框1, Control::标签1, Control::单选框1, Control::单选框2,
                           Control::单选框3, Control::标签3, Control::编辑框2, Control::标签4}) {
-      EXPECT_EQ(SendMessageA(ControlOf(backend, other), WM_GETFONT, 0, 0), guiFont);
+      HWND control = ControlOf(backend, other);
+      if (OnAChineseSystem()) {
+        EXPECT_EQ(SendMessageA(control, WM_GETFONT, 0, 0), guiFont);
+        continue;
+      }
+      const LOGFONTA logical = FontOf(control);
+      EXPECT_EQ(logical.lfHeight, stock.lfHeight);
+      EXPECT_EQ(logical.lfWeight, stock.lfWeight);
+      ExpectFace(logical, stock.lfFaceName, stock.lfCharSet, "a control in the default GUI font");
     }
   });
 }
@@ -285,8 +323,10 @@ TEST(Win32Window, FollowsAMoveToAScreenOfAnotherDpiAndBack) {
       EXPECT_EQ(IconWidthOf(window, ICON_SMALL), AtDpi(16, dpi));
     }
     const auto guiFont = reinterpret_cast<LRESULT>(GetStockObject(DEFAULT_GUI_FONT));
-    EXPECT_EQ(SendMessageA(ControlOf(backend, Control::编辑框1), WM_GETFONT, 0, 0), guiFont)
-        << "back at the system's DPI: the stock font again";
+    if (OnAChineseSystem()) {
+      EXPECT_EQ(SendMessageA(ControlOf(backend, Control::编辑框1), WM_GETFONT, 0, 0), guiFont)
+          << "back at the system's DPI: the stock font again";
+    }
   });
 }
 
