@@ -5,9 +5,10 @@
 # built PROGRAM.exe) with its README and terms in the user's programs folder, the shortcut with
 # the Chinese name and the icon in the user's Start menu and the entry with the name, version and
 # publisher among the installed programs; the installed program starts and Esc closes it with
-# exit code 0; `msiexec /x PACKAGE.msi /qn` takes all of it away again. Run alone it runs twice,
-# in a Chinese prefix (code page 936) and in a Western one (1252), where the installer's Chinese
-# texts must read the same since the database says its code page.
+# exit code 0; a newer version of the package installed over it replaces it, and `msiexec /x
+# /qn` takes all of it away again. Run alone it runs twice, in a Chinese prefix (code page 936)
+# and in a Western one (1252), where the installer's Chinese texts must read the same since the
+# database says its code page.
 set -euo pipefail
 if [[ -z ${WITH_WINE_READY:-} ]]; then
   for locale in zh_CN.UTF-8 de_DE.UTF-8; do
@@ -54,6 +55,13 @@ window_of() {
   echo "$window"
 }
 
+# A new product or package code, as Windows Installer writes GUIDs.
+new_code() {
+  printf '{%s}' "$(tr '[:lower:]' '[:upper:]' </proc/sys/kernel/random/uuid)"
+}
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
 product=$(msiinfo export "$msi" Property | tr -d '\r' | sed -n 's/^ProductCode\t//p')
 version=$(msiinfo export "$msi" Property | tr -d '\r' | sed -n 's/^ProductVersion\t//p')
 folder=$(user_folder LOCALAPPDATA)/Programs/instalment-calculator
@@ -68,7 +76,7 @@ done
 [[ -f $shortcut ]] || fail "no Start-menu shortcut $shortcut"
 # The paths in the shortcut (as ANSI or UTF-16 text): the installed program, and the icon the
 # installer keeps for the product.
-paths=$({ strings -a "$shortcut" && strings -a -el "$shortcut"; } 2>/dev/null)
+paths=$({ strings -a "$shortcut" && strings -a -el "$shortcut"; } 2>/dev/null) || true
 grep -q 'Programs\\instalment-calculator\\instalment-calculator\.exe$' <<<"$paths" ||
   fail "the shortcut does not start the installed program: $paths"
 grep -q "$product.*program\.ico$" <<<"$paths" || fail "the shortcut has not the program's icon"
@@ -91,6 +99,31 @@ fi
 status=0
 wait "$started" || status=$?
 ((status == 0)) || fail "the installed program ended with exit code $status"
+
+# The same package as a newer version, with a product and a package code of its own and its
+# version in the upgrade table, as the next release's installer will be: installed over this one,
+# it replaces it.
+newer_version=${version%.*}.$((${version##*.} + 1))
+newer=$scratch/newer.msi
+cp "$msi" "$newer"
+summary=$(msiinfo suminfo "$msi")
+upgrade_code=$(msiinfo export "$msi" Property | tr -d '\r' | sed -n 's/^UpgradeCode\t//p')
+msibuild "$newer" -q "DELETE FROM \`Upgrade\`" \
+  -q "INSERT INTO \`Upgrade\` (\`UpgradeCode\`, \`VersionMax\`, \`Attributes\`, \`ActionProperty\`)
+      VALUES ('$upgrade_code', '$newer_version', 1, 'WIX_UPGRADE_DETECTED')" \
+  -q "INSERT INTO \`Upgrade\` (\`UpgradeCode\`, \`VersionMin\`, \`Attributes\`, \`ActionProperty\`)
+      VALUES ('$upgrade_code', '$newer_version', 2, 'WIX_DOWNGRADE_DETECTED')" \
+  -q "UPDATE \`Property\` SET \`Value\` = '$newer_version' WHERE \`Property\` = 'ProductVersion'" \
+  -q "UPDATE \`Property\` SET \`Value\` = '$(new_code)' WHERE \`Property\` = 'ProductCode'" \
+  -s "$(sed -n 's/^Subject: //p' <<<"$summary")" "$(sed -n 's/^Author: //p' <<<"$summary")" \
+  "$(sed -n 's/^Template: //p' <<<"$summary")" "$(new_code)"
+wine msiexec /i "$(winepath -w "$newer")" /qn || fail "the newer version's msiexec /i ended with $?"
+[[ -z $(uninstall_entry) ]] || fail "the older version is still listed beside the newer one"
+cmp -s "$folder/instalment-calculator.exe" "$program" || fail "the newer version has no program"
+product=$(msiinfo export "$newer" Property | tr -d '\r' | sed -n 's/^ProductCode\t//p')
+grep -qx "\"DisplayVersion\"=\"$newer_version\"" <<<"$(uninstall_entry)" ||
+  fail "the installed programs do not list the newer version $newer_version"
+msi=$newer
 
 wine msiexec /x "$(winepath -w "$msi")" /qn || fail "msiexec /x ended with exit code $?"
 [[ ! -e $folder ]] || fail "$folder is still there: $(ls -A "$folder")"
