@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "tests/support/cp936.h"
+#include "convert/cp936_literal.h"
 #include "toolkit/win32/wide_text.h"
 
 namespace toolkit::win32 {

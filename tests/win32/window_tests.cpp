@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "convert/cp936_literal.h"
 #include "tests/scenarios/expected_texts.h"
-#include "tests/support/cp936.h"
 #include "tests/support/refusing_new.h"
 #include "tests/win32/message_pump.h"
 #include "tests/win32/prefix_dpi.h"
@@ -22,7 +22,7 @@
 #include "toolkit/placement.h"
 #include "toolkit/win32/windows_api.h"
 #include "ui/main_window.h"
-#include "ui/window_ops.h"
+#include "ui/main_window_controls.h"
 
 namespace win32_tests {
 namespace {
@@ -31,7 +31,7 @@ HWND WindowOf(CountingBackend& backend) {
   return static_cast<HWND>(backend.Native().WindowHandle());
 }
 
-HWND ControlOf(CountingBackend& backend, Control control) {
+HWND ControlOf(CountingBackend& backend, MainWindowControl control) {
   return static_cast<HWND>(backend.Native().ControlHandle(static_cast<int>(control)));
 }
 
@@ -158,7 +158,7 @@ TEST(Win32Window, ControlsStandWhereTheDescriptionPutsThem) {
   RunSession([](CountingBackend& backend, Win32Driver&) {
     const auto& controls = MainWindow().controls;
     for (std::size_t i = 0; i < controls.size(); ++i) {
-      HWND control = ControlOf(backend, static_cast<Control>(i));
+      HWND control = ControlOf(backend, static_cast<MainWindowControl>(i));
       const RECT outer = ControlRectOf(control, WindowOf(backend));
       const toolkit::Rect& rect = controls[i].rect;
       EXPECT_EQ(outer.left, AtDpi(rect.left)) << controls[i].name;
@@ -173,7 +173,7 @@ TEST(Win32Window, ControlsStandWhereTheDescriptionPutsThem) {
 
 TEST(Win32Window, EditBoxesAreSunkenSingleLinesThatScroll) {
   RunSession([](CountingBackend& backend, Win32Driver&) {
-    for (Control box : {Control::编辑框1, Control::编辑框2}) {
+    for (MainWindowControl box : {MainWindowControl::编辑框1, MainWindowControl::编辑框2}) {
       HWND edit = ControlOf(backend, box);
       EXPECT_EQ(ClassOf(edit), "Edit");
       EXPECT_NE(ExtendedStyleOf(edit) & WS_EX_CLIENTEDGE, 0);
@@ -188,7 +188,8 @@ TEST(Win32Window, EditBoxesAreSunkenSingleLinesThatScroll) {
 
 TEST(Win32Window, RadioBoxesAreAutomaticWithWrappingCaptions) {
   RunSession([](CountingBackend& backend, Win32Driver&) {
-    for (Control radio : {Control::单选框1, Control::单选框2, Control::单选框3}) {
+    for (MainWindowControl radio :
+         {MainWindowControl::单选框1, MainWindowControl::单选框2, MainWindowControl::单选框3}) {
       HWND button = ControlOf(backend, radio);
       EXPECT_EQ(ClassOf(button), "Button");
       EXPECT_EQ(StyleOf(button) & BS_TYPEMASK, BS_AUTORADIOBUTTON);
@@ -200,7 +201,7 @@ TEST(Win32Window, RadioBoxesAreAutomaticWithWrappingCaptions) {
 
 TEST(Win32Window, LabelsShowPlainTextWrappedOrCentredOnOneLine) {
   RunSession([](CountingBackend& backend, Win32Driver&) {
-    for (Control label : {Control::标签2, Control::标签5}) {
+    for (MainWindowControl label : {MainWindowControl::标签2, MainWindowControl::标签5}) {
       HWND summary = ControlOf(backend, label);
       EXPECT_EQ(ClassOf(summary), "Static");
       EXPECT_EQ(StyleOf(summary) & SS_TYPEMASK, SS_LEFT);
@@ -208,7 +209,8 @@ TEST(Win32Window, LabelsShowPlainTextWrappedOrCentredOnOneLine) {
       EXPECT_NE(StyleOf(summary) & SS_NOPREFIX, 0);
       EXPECT_NE(ExtendedStyleOf(summary) & WS_EX_CLIENTEDGE, 0);
     }
-    for (Control label : {Control::标签1, Control::标签3, Control::标签4}) {
+    for (MainWindowControl label :
+         {MainWindowControl::标签1, MainWindowControl::标签3, MainWindowControl::标签4}) {
       HWND fixed = ControlOf(backend, label);
       EXPECT_EQ(StyleOf(fixed) & SS_TYPEMASK, SS_LEFT);
       EXPECT_NE(StyleOf(fixed) & SS_CENTERIMAGE, 0);
@@ -249,7 +251,7 @@ void ExpectFace(const LOGFONTA& logical, const char* asked, BYTE askedCharset, c
 
 TEST(Win32Window, SummaryLabelsUseTheRequestedArialOthersTheDefaultGuiFont) {
   RunSession([](CountingBackend& backend, Win32Driver&) {
-    for (Control label : {Control::标签2, Control::标签5}) {
+    for (MainWindowControl label : {MainWindowControl::标签2, MainWindowControl::标签5}) {
       auto font =
           reinterpret_cast<HFONT>(SendMessageA(ControlOf(backend, label), WM_GETFONT, 0, 0));
       LOGFONTA logical{};
@@ -269,8 +271,10 @@ TEST(Win32Window, SummaryLabelsUseTheRequestedArialOthersTheDefaultGuiFont) {
     const auto guiFont = reinterpret_cast<LRESULT>(GetStockObject(DEFAULT_GUI_FONT));
     LOGFONTA stock{};
     GetObjectA(GetStockObject(DEFAULT_GUI_FONT), sizeof stock, &stock);
-    for (Control other : {Control::编辑框1, Control::标签1, Control::单选框1, Control::单选框2,
-                          Control::单选框3, Control::标签3, Control::编辑框2, Control::标签4}) {
+    for (MainWindowControl other :
+         {MainWindowControl::编辑框1, MainWindowControl::标签1, MainWindowControl::单选框1,
+          MainWindowControl::单选框2, MainWindowControl::单选框3, MainWindowControl::标签3,
+          MainWindowControl::编辑框2, MainWindowControl::标签4}) {
       HWND control = ControlOf(backend, other);
       if (OnAChineseSystem()) {
         EXPECT_EQ(SendMessageA(control, WM_GETFONT, 0, 0), guiFont);
@@ -295,7 +299,7 @@ TEST(Win32Window, FollowsAMoveToAScreenOfAnotherDpiAndBack) {
     driver.Type("1200");
     std::vector<std::string> texts;
     for (std::size_t i = 0; i < controls.size(); ++i)
-      texts.push_back(driver.Text(static_cast<Control>(i)));
+      texts.push_back(driver.Text(static_cast<MainWindowControl>(i)));
     LOGFONTA stock{};
     GetObjectA(GetStockObject(DEFAULT_GUI_FONT), sizeof stock, &stock);
     for (const int dpi : {2 * systemDpi, systemDpi}) {
@@ -307,7 +311,7 @@ TEST(Win32Window, FollowsAMoveToAScreenOfAnotherDpiAndBack) {
       const RECT after = OuterRectOf(window);
       EXPECT_TRUE(EqualRect(&after, &suggested)) << dpi;
       for (std::size_t i = 0; i < controls.size(); ++i) {
-        HWND control = ControlOf(backend, static_cast<Control>(i));
+        HWND control = ControlOf(backend, static_cast<MainWindowControl>(i));
         const RECT outer = ControlRectOf(control, window);
         const toolkit::Rect& rect = controls[i].rect;
         EXPECT_EQ(outer.left, AtDpi(rect.left, dpi)) << controls[i].name << " at " << dpi;
@@ -317,14 +321,15 @@ TEST(Win32Window, FollowsAMoveToAScreenOfAnotherDpiAndBack) {
         const int height = controls[i].font.face == nullptr ? MulDiv(stock.lfHeight, dpi, systemDpi)
                                                             : -AtDpi(controls[i].font.height, dpi);
         EXPECT_EQ(FontOf(control).lfHeight, height) << controls[i].name << " at " << dpi;
-        EXPECT_EQ(driver.Text(static_cast<Control>(i)), texts[i]) << controls[i].name;
+        EXPECT_EQ(driver.Text(static_cast<MainWindowControl>(i)), texts[i]) << controls[i].name;
       }
       EXPECT_EQ(IconWidthOf(window, ICON_BIG), AtDpi(32, dpi));
       EXPECT_EQ(IconWidthOf(window, ICON_SMALL), AtDpi(16, dpi));
     }
     const auto guiFont = reinterpret_cast<LRESULT>(GetStockObject(DEFAULT_GUI_FONT));
     if (OnAChineseSystem()) {
-      EXPECT_EQ(SendMessageA(ControlOf(backend, Control::编辑框1), WM_GETFONT, 0, 0), guiFont)
+      EXPECT_EQ(SendMessageA(ControlOf(backend, MainWindowControl::编辑框1), WM_GETFONT, 0, 0),
+                guiFont)
           << "back at the system's DPI: the stock font again";
     }
   });
@@ -337,13 +342,13 @@ TEST(Win32Window, ColoursAreButtonFaceWhiteEditBoxesAndBlackText) {
     SetTextColor(dc, RGB(1, 2, 3));
     const LRESULT labelBrush =
         SendMessageA(window, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
-                     reinterpret_cast<LPARAM>(ControlOf(backend, Control::标签2)));
+                     reinterpret_cast<LPARAM>(ControlOf(backend, MainWindowControl::标签2)));
     EXPECT_EQ(labelBrush, reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE)));
     EXPECT_EQ(GetTextColor(dc), RGB(0, 0, 0));
     SetTextColor(dc, RGB(1, 2, 3));
     const LRESULT editBrush =
         SendMessageA(window, WM_CTLCOLOREDIT, reinterpret_cast<WPARAM>(dc),
-                     reinterpret_cast<LPARAM>(ControlOf(backend, Control::编辑框1)));
+                     reinterpret_cast<LPARAM>(ControlOf(backend, MainWindowControl::编辑框1)));
     EXPECT_EQ(editBrush, reinterpret_cast<LRESULT>(GetStockObject(WHITE_BRUSH)));
     EXPECT_EQ(GetBkColor(dc), RGB(255, 255, 255));
     EXPECT_EQ(GetTextColor(dc), RGB(0, 0, 0));
@@ -354,7 +359,7 @@ TEST(Win32Window, ColoursAreButtonFaceWhiteEditBoxesAndBlackText) {
 
 TEST(Win32Window, EditBoxesHoldAtMost32767Characters) {
   RunSession([](CountingBackend& backend, Win32Driver&) {
-    for (const Control control : {Control::编辑框1, Control::编辑框2})
+    for (const MainWindowControl control : {MainWindowControl::编辑框1, MainWindowControl::编辑框2})
       EXPECT_EQ(SendMessageA(ControlOf(backend, control), EM_GETLIMITTEXT, 0, 0), 32767);
   });
 }
@@ -404,15 +409,15 @@ TEST(Win32Window, AnotherWindowsActivationTidiesTheBoxAndTheFocusComesBack) {
     driver.Press(toolkit::Key::kTab, {});
     driver.Press(toolkit::Key::kTab, {});
     driver.Type("3.0");
-    ASSERT_EQ(GetFocus(), ControlOf(backend, Control::编辑框2));
+    ASSERT_EQ(GetFocus(), ControlOf(backend, MainWindowControl::编辑框2));
     HWND other = CreateWindowExA(0, "STATIC", "other", WS_OVERLAPPED | WS_VISIBLE, 0, 0, 100, 100,
                                  nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
     SetActiveWindow(other);
     Settle(20);
-    EXPECT_EQ(driver.Text(Control::编辑框2), "3") << "the box lost the focus";
+    EXPECT_EQ(driver.Text(MainWindowControl::编辑框2), "3") << "the box lost the focus";
     SetActiveWindow(WindowOf(backend));
     Settle(20);
-    EXPECT_EQ(GetFocus(), ControlOf(backend, Control::编辑框2)) << "back where it was";
+    EXPECT_EQ(GetFocus(), ControlOf(backend, MainWindowControl::编辑框2)) << "back where it was";
     DestroyWindow(other);
   });
 }
@@ -420,25 +425,27 @@ TEST(Win32Window, AnotherWindowsActivationTidiesTheBoxAndTheFocusComesBack) {
 TEST(Win32Window, TheToolkitsFocusMoveOntoARadioBoxIsNoClick) {
   RunSession([](CountingBackend& backend, Win32Driver&) {
     // Windows' own buttons may report a click when an unchecked radio box gains the focus.
-    const int before = backend.textsSet[static_cast<int>(Control::标签2)];
-    backend.Native().FocusControl(0, static_cast<int>(Control::单选框1));
-    EXPECT_EQ(backend.textsSet[static_cast<int>(Control::标签2)], before);
-    EXPECT_EQ(SendMessageA(ControlOf(backend, Control::单选框1), BM_GETCHECK, 0, 0), BST_UNCHECKED);
+    const int before = backend.textsSet[static_cast<int>(MainWindowControl::标签2)];
+    backend.Native().FocusControl(0, static_cast<int>(MainWindowControl::单选框1));
+    EXPECT_EQ(backend.textsSet[static_cast<int>(MainWindowControl::标签2)], before);
+    EXPECT_EQ(SendMessageA(ControlOf(backend, MainWindowControl::单选框1), BM_GETCHECK, 0, 0),
+              BST_UNCHECKED);
   });
 }
 
 TEST(Win32Window, TheSpaceBarClicksTheFocusedRadioBox) {
   RunSession([](CountingBackend& backend, Win32Driver& driver) {
     driver.Press(toolkit::Key::kTab, {});  // onto 单选框1, unchecked
-    const int before = backend.textsSet[static_cast<int>(Control::标签2)];
+    const int before = backend.textsSet[static_cast<int>(MainWindowControl::标签2)];
     HWND radio = GetFocus();
-    ASSERT_EQ(radio, ControlOf(backend, Control::单选框1));
+    ASSERT_EQ(radio, ControlOf(backend, MainWindowControl::单选框1));
     PostMessageA(radio, WM_KEYDOWN, VK_SPACE, 1);
     PostMessageA(radio, WM_KEYUP, VK_SPACE, static_cast<LPARAM>(0xC0000001u));
     Pump();
     EXPECT_EQ(SendMessageA(radio, BM_GETCHECK, 0, 0), BST_CHECKED);
-    EXPECT_EQ(SendMessageA(ControlOf(backend, Control::单选框3), BM_GETCHECK, 0, 0), BST_UNCHECKED);
-    EXPECT_EQ(backend.textsSet[static_cast<int>(Control::标签2)], before + 1)
+    EXPECT_EQ(SendMessageA(ControlOf(backend, MainWindowControl::单选框3), BM_GETCHECK, 0, 0),
+              BST_UNCHECKED);
+    EXPECT_EQ(backend.textsSet[static_cast<int>(MainWindowControl::标签2)], before + 1)
         << "one recalculation";
   });
 }
@@ -477,12 +484,12 @@ TEST(Win32Window, TypedCharactersAreJudgedAsTheCp936CharactersTheyStandFor) {
   };
   for (const auto& c : cases) {
     RunSession([&](CountingBackend& backend, Win32Driver& driver) {
-      HWND amount = ControlOf(backend, Control::编辑框1);
+      HWND amount = ControlOf(backend, MainWindowControl::编辑框1);
       ASSERT_EQ(GetFocus(), amount);
       for (const Message& typed : c.typed) PostMessageW(amount, typed.message, typed.unit, 1);
       Pump();
-      EXPECT_EQ(driver.Text(Control::编辑框1), c.expected) << c.why;
-      EXPECT_EQ(driver.TextsSet(Control::标签2), c.recalculations) << c.why;
+      EXPECT_EQ(driver.Text(MainWindowControl::编辑框1), c.expected) << c.why;
+      EXPECT_EQ(driver.TextsSet(MainWindowControl::标签2), c.recalculations) << c.why;
     });
   }
 }
@@ -509,13 +516,15 @@ bool PutWideOnClipboard(HWND owner, std::wstring_view text) {
 // gives it, "?", and the program reads the amount before it.
 TEST(Win32Window, APastedCharacterOutsideCp936ReadsBackAsAQuestionMark) {
   RunSession([](CountingBackend& backend, Win32Driver& driver) {
-    HWND amount = ControlOf(backend, Control::编辑框1);
+    HWND amount = ControlOf(backend, MainWindowControl::编辑框1);
     ASSERT_TRUE(PutWideOnClipboard(WindowOf(backend), L"100\u0E01"));
     SendMessageW(amount, WM_PASTE, 0, 0);
     Pump();
-    EXPECT_EQ(backend.Native().ControlText(0, static_cast<int>(Control::编辑框1)), "100?");
-    EXPECT_EQ(driver.Text(Control::编辑框1), "100?");
-    EXPECT_EQ(driver.Text(Control::标签2), std::string_view(scenarios::texts::kAmount100Term24));
+    EXPECT_EQ(backend.Native().ControlText(0, static_cast<int>(MainWindowControl::编辑框1)),
+              "100?");
+    EXPECT_EQ(driver.Text(MainWindowControl::编辑框1), "100?");
+    EXPECT_EQ(driver.Text(MainWindowControl::标签2),
+              std::string_view(scenarios::texts::kAmount100Term24));
   });
 }
 
@@ -526,7 +535,8 @@ TEST(Win32Window, TheEditBoxesLimitCountsCharacters) {
     std::string pasted;
     for (int i = 0; i < 32768; ++i) pasted += "期"_cp936;
     driver.Paste(pasted);
-    const std::string held = backend.Native().ControlText(0, static_cast<int>(Control::编辑框1));
+    const std::string held =
+        backend.Native().ControlText(0, static_cast<int>(MainWindowControl::编辑框1));
     EXPECT_EQ(held.size(), 2u * 32767);
     EXPECT_TRUE(held == pasted.substr(0, held.size())) << "only whole characters of the paste";
   });

@@ -1,9 +1,10 @@
 #pragma once
 
-// The CP936 bytes of every character the tests write as UTF-8, sorted by code point. The Windows
-// build has no converter to ask, so the table is the converter; the Linux build checks every row
-// against glibc's iconv. A character missing here makes Cp936 throw: add its row (the bytes are
-// what `printf '%s' X | iconv -t CP936 | xxd` prints).
+// The CP936 bytes of every character the program and its tests write as UTF-8, sorted by code
+// point. The Windows build has no converter to ask, so the table is the converter; the Linux
+// build's tests check every row against glibc's iconv. A character missing here makes Cp936 throw
+// (a "…"_cp936 literal fails to compile): add its row (the bytes are what
+// `printf '%s' X | iconv -t CP936 | xxd` prints).
 
 #include <array>
 
@@ -38,18 +39,25 @@ inline constexpr std::array kCp936Rows{
     Cp936Row{0x3010, "\xA1\xBE"},  // 【
     Cp936Row{0x3011, "\xA1\xBF"},  // 】
     Cp936Row{0x4E00, "\xD2\xBB"},  // 一
+    Cp936Row{0x4E0D, "\xB2\xBB"},  // 不
+    Cp936Row{0x4E0E, "\xD3\xEB"},  // 与
+    Cp936Row{0x4E2A, "\xB8\xF6"},  // 个
     Cp936Row{0x4E3A, "\xCE\xAA"},  // 为
     Cp936Row{0x4E8B, "\xCA\xC2"},  // 事
     Cp936Row{0x4E91, "\xD4\xC6"},  // 云
+    Cp936Row{0x4ED6, "\xCB\xFB"},  // 他
     Cp936Row{0x4EE3, "\xB4\xFA"},  // 代
     Cp936Row{0x4EF6, "\xBC\xFE"},  // 件
+    Cp936Row{0x4F55, "\xBA\xCE"},  // 何
     Cp936Row{0x4F59, "\xD3\xE0"},  // 余
+    Cp936Row{0x4FDD, "\xB1\xA3"},  // 保
     Cp936Row{0x4FE1, "\xD0\xC5"},  // 信
     Cp936Row{0x5047, "\xBC\xD9"},  // 假
     Cp936Row{0x507F, "\xB3\xA5"},  // 偿
     Cp936Row{0x5143, "\xD4\xAA"},  // 元
     Cp936Row{0x5165, "\xC8\xEB"},  // 入
     Cp936Row{0x5171, "\xB9\xB2"},  // 共
+    Cp936Row{0x5176, "\xC6\xE4"},  // 其
     Cp936Row{0x5185, "\xC4\xDA"},  // 内
     Cp936Row{0x51FA, "\xB3\xF6"},  // 出
     Cp936Row{0x5206, "\xB7\xD6"},  // 分
@@ -70,18 +78,22 @@ inline constexpr std::array kCp936Rows{
     Cp936Row{0x53E6, "\xC1\xED"},  // 另
     Cp936Row{0x53EA, "\xD6\xBB"},  // 只
     Cp936Row{0x5408, "\xBA\xCF"},  // 合
+    Cp936Row{0x540C, "\xCD\xAC"},  // 同
     Cp936Row{0x540E, "\xBA\xF3"},  // 后
     Cp936Row{0x542F, "\xC6\xF4"},  // 启
     Cp936Row{0x548C, "\xBA\xCD"},  // 和
     Cp936Row{0x554A, "\xB0\xA1"},  // 啊
     Cp936Row{0x5728, "\xD4\xDA"},  // 在
     Cp936Row{0x590D, "\xB8\xB4"},  // 复
+    Cp936Row{0x591A, "\xB6\xE0"},  // 多
     Cp936Row{0x5927, "\xB4\xF3"},  // 大
     Cp936Row{0x5931, "\xCA\xA7"},  // 失
     Cp936Row{0x5B57, "\xD7\xD6"},  // 字
     Cp936Row{0x5B58, "\xB4\xE6"},  // 存
     Cp936Row{0x5B89, "\xB0\xB2"},  // 安
     Cp936Row{0x5B9A, "\xB6\xA8"},  // 定
+    Cp936Row{0x5C0F, "\xD0\xA1"},  // 小
+    Cp936Row{0x5C11, "\xC9\xD9"},  // 少
     Cp936Row{0x5C1A, "\xC9\xD0"},  // 尚
     Cp936Row{0x5C3E, "\xCE\xB2"},  // 尾
     Cp936Row{0x5C9A, "\xE1\xB0"},  // 岚
@@ -103,6 +115,7 @@ inline constexpr std::array kCp936Rows{
     Cp936Row{0x6536, "\xCA\xD5"},  // 收
     Cp936Row{0x6548, "\xD0\xA7"},  // 效
     Cp936Row{0x6570, "\xCA\xFD"},  // 数
+    Cp936Row{0x6587, "\xCE\xC4"},  // 文
     Cp936Row{0x65E0, "\xCE\xDE"},  // 无
     Cp936Row{0x65E5, "\xC8\xD5"},  // 日
     Cp936Row{0x65F6, "\xCA\xB1"},  // 时
@@ -123,21 +136,26 @@ inline constexpr std::array kCp936Rows{
     Cp936Row{0x6B65, "\xB2\xBD"},  // 步
     Cp936Row{0x6BB5, "\xB6\xCE"},  // 段
     Cp936Row{0x6BCF, "\xC3\xBF"},  // 每
+    Cp936Row{0x6BD4, "\xB1\xC8"},  // 比
     Cp936Row{0x6CD5, "\xB7\xA8"},  // 法
+    Cp936Row{0x6D88, "\xCF\xFB"},  // 消
     Cp936Row{0x6E05, "\xC7\xE5"},  // 清
     Cp936Row{0x7387, "\xC2\xCA"},  // 率
     Cp936Row{0x7528, "\xD3\xC3"},  // 用
     Cp936Row{0x7684, "\xB5\xC4"},  // 的
+    Cp936Row{0x76F8, "\xCF\xE0"},  // 相
     Cp936Row{0x771F, "\xD5\xE6"},  // 真
     Cp936Row{0x7801, "\xC2\xEB"},  // 码
     Cp936Row{0x79D2, "\xC3\xEB"},  // 秒
     Cp936Row{0x7A97, "\xB4\xB0"},  // 窗
     Cp936Row{0x7B2C, "\xB5\xDA"},  // 第
+    Cp936Row{0x7B49, "\xB5\xC8"},  // 等
     Cp936Row{0x7B7E, "\xC7\xA9"},  // 签
     Cp936Row{0x7EC4, "\xD7\xE9"},  // 组
     Cp936Row{0x7EC6, "\xCF\xB8"},  // 细
     Cp936Row{0x7EED, "\xD0\xF8"},  // 续
     Cp936Row{0x7F16, "\xB1\xE0"},  // 编
+    Cp936Row{0x80FD, "\xC4\xDC"},  // 能
     Cp936Row{0x8282, "\xBD\xDA"},  // 节
     Cp936Row{0x884C, "\xD0\xD0"},  // 行
     Cp936Row{0x8868, "\xB1\xED"},  // 表
@@ -147,8 +165,10 @@ inline constexpr std::array kCp936Rows{
     Cp936Row{0x8BEF, "\xCE\xF3"},  // 误
     Cp936Row{0x8BF7, "\xC7\xEB"},  // 请
     Cp936Row{0x8D25, "\xB0\xDC"},  // 败
+    Cp936Row{0x8D37, "\xB4\xFB"},  // 贷
     Cp936Row{0x8D39, "\xB7\xD1"},  // 费
     Cp936Row{0x8F7D, "\xD4\xD8"},  // 载
+    Cp936Row{0x8F83, "\xBD\xCF"},  // 较
     Cp936Row{0x8F91, "\xBC\xAD"},  // 辑
     Cp936Row{0x8F93, "\xCA\xE4"},  // 输
     Cp936Row{0x8FC7, "\xB9\xFD"},  // 过
@@ -161,6 +181,7 @@ inline constexpr std::array kCp936Rows{
     Cp936Row{0x9519, "\xB4\xED"},  // 错
     Cp936Row{0x95EE, "\xCE\xCA"},  // 问
     Cp936Row{0x989D, "\xB6\xEE"},  // 额
+    Cp936Row{0x9996, "\xCA\xD7"},  // 首
     Cp936Row{0xFF01, "\xA3\xA1"},  // ！
     Cp936Row{0xFF02, "\xA3\xA2"},  // ＂
     Cp936Row{0xFF03, "\xA3\xA3"},  // ＃
