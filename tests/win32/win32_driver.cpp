@@ -4,7 +4,9 @@
 #include <string>
 
 #include "tests/win32/message_pump.h"
+#include "tests/win32/wide_clipboard.h"
 #include "tests/win32/window_text.h"
+#include "toolkit/win32/wide_text.h"
 #include "ui/details_window.h"
 #include "ui/program_windows.h"
 
@@ -69,28 +71,6 @@ class HeldModifiers {
   }
   BYTE saved_[256];
 };
-
-bool PutOnClipboard(HWND owner, std::string_view cp936) {
-  // As a Unicode program would offer it, so the text does not depend on the clipboard's guess
-  // of a code page for CF_TEXT.
-  const int units =
-      MultiByteToWideChar(936, 0, cp936.data(), static_cast<int>(cp936.size()), nullptr, 0);
-  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, (static_cast<SIZE_T>(units) + 1) * sizeof(wchar_t));
-  if (memory == nullptr) return false;
-  auto* wide = static_cast<wchar_t*>(GlobalLock(memory));
-  MultiByteToWideChar(936, 0, cp936.data(), static_cast<int>(cp936.size()), wide, units);
-  wide[units] = 0;
-  GlobalUnlock(memory);
-  if (!OpenClipboard(owner)) {
-    GlobalFree(memory);
-    return false;
-  }
-  EmptyClipboard();
-  const bool placed = SetClipboardData(CF_UNICODETEXT, memory) != nullptr;
-  CloseClipboard();
-  if (!placed) GlobalFree(memory);
-  return placed;
-}
 
 DetailsControl DetailsControlOf(scenarios::Details control) {
   switch (control) {
@@ -167,7 +147,7 @@ void Win32Driver::Type(std::string_view ascii) {
 }
 
 void Win32Driver::Paste(std::string_view cp936) {
-  if (!PutOnClipboard(window_, cp936)) return;
+  if (!PutWideOnClipboard(window_, toolkit::win32::ToWide(cp936))) return;
   Stroke('V', {false, true, false});
 }
 

@@ -17,6 +17,7 @@
 #include "tests/win32/message_pump.h"
 #include "tests/win32/prefix_dpi.h"
 #include "tests/win32/program_session.h"
+#include "tests/win32/wide_clipboard.h"
 #include "tests/win32/window_text.h"
 #include "toolkit/memory_service.h"
 #include "toolkit/placement.h"
@@ -492,24 +493,6 @@ TEST(Win32Window, TypedCharactersAreJudgedAsTheCp936CharactersTheyStandFor) {
       EXPECT_EQ(driver.TextsSet(MainWindowControl::标签2), c.recalculations) << c.why;
     });
   }
-}
-
-bool PutWideOnClipboard(HWND owner, std::wstring_view text) {
-  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t));
-  if (memory == nullptr) return false;
-  auto* wide = static_cast<wchar_t*>(GlobalLock(memory));
-  text.copy(wide, text.size());
-  wide[text.size()] = 0;
-  GlobalUnlock(memory);
-  if (!OpenClipboard(owner)) {
-    GlobalFree(memory);
-    return false;
-  }
-  EmptyClipboard();
-  const bool placed = SetClipboardData(CF_UNICODETEXT, memory) != nullptr;
-  CloseClipboard();
-  if (!placed) GlobalFree(memory);
-  return placed;
 }
 
 // Pasted text is not filtered: what has no CP936 form reads back as Windows' own conversion
