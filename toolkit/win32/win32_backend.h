@@ -17,7 +17,9 @@
 //       wrap, or one line vertically centred; never a mnemonic prefix), text views as read-only
 //       multi-line EDIT controls scrolled both ways with tab stops (EM_SETTABSTOPS), push buttons
 //   [x] the context menu (WM_CONTEXTMENU on the window's background or a label, TrackPopupMenu)
-//   [x] the fonts the description asks for (CreateFontW), the default GUI font elsewhere
+//   [x] the fonts the description asks for (CreateFontW), the default GUI font elsewhere; off
+//       code page 936 a font with no Chinese characters of its own takes the Chinese UI face
+//       (chinese_face.h)
 //   [x] colours through WM_CTLCOLORSTATIC / WM_CTLCOLOREDIT: button face, white edit boxes,
 //       black text
 //   [x] every control subclassed: WM_CHAR and WM_IME_CHAR (UTF-16, a surrogate pair joined
