@@ -3,14 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFileDialog>
 #include <QIcon>
 #include <QImage>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -442,6 +446,32 @@ TEST_F(QtWindow, ErrorBoxHasNoOwnerStopIconAndOneOkButtonAndLeavesTheWindowUsabl
   EXPECT_EQ(seen.buttons, 1);
   EXPECT_FALSE(seen.modal);
   EXPECT_FALSE(seen.hasParent);
+}
+
+// A Wayland compositor finds the window's icon through the desktop entry of this name, which the
+// package installs under the same application id.
+TEST_F(QtWindow, NamesItsDesktopEntryByTheApplicationId) {
+  EXPECT_EQ(QGuiApplication::desktopFileName(), QStringLiteral(CALC_APP_ID));
+  EXPECT_GE(QString::fromLatin1(CALC_APP_ID).count('.'), 2) << "not in reverse-DNS form";
+}
+
+// Qt writes the keys of the action's shortcut beside its text once the action may show them in
+// a context menu.
+TEST_F(QtWindow, TheContextMenuShowsTheDetailsShortcut) {
+  QWidget* window = MainWindowWidget();
+  const QPoint at(2, 2);
+  QContextMenuEvent request(QContextMenuEvent::Mouse, at, window->mapToGlobal(at));
+  QApplication::sendEvent(window, &request);
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  ASSERT_NE(menu, nullptr);
+  const QList<QAction*> actions = menu->actions();
+  menu->hide();
+  ASSERT_EQ(actions.size(), 2);
+  EXPECT_EQ(actions[0]->text(), Utf8("分期明细…"));
+  EXPECT_EQ(actions[0]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_D));
+  EXPECT_TRUE(actions[0]->isShortcutVisibleInContextMenu());
+  EXPECT_EQ(actions[1]->text(), Utf8("复制摘要"));
+  EXPECT_TRUE(actions[1]->shortcut().isEmpty());
 }
 
 // In the child: the box shows the message while the window stays usable, a key typed meanwhile

@@ -5,12 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <system_error>
 
 #include "tests/win32/message_pump.h"
 #include "tests/win32/prefix_dpi.h"
 #include "tests/win32/program_session.h"
 #include "tests/win32/window_text.h"
 #include "toolkit/error_texts.h"
+#include "toolkit/native_backend.h"
 #include "toolkit/placement.h"
 #include "toolkit/win32/windows_api.h"
 #include "ui/details_window.h"
@@ -270,13 +272,10 @@ TEST(Win32Details, CopyPutsUtf16TextWithLineEndsAndTabsOnTheClipboard) {
   });
 }
 
-// FormatMessageA's text for the code, as the message box must show it after its own words.
+// The box's own words, then the backend's Chinese reason for the code (error_reason_tests.cpp).
 std::string SaveFailure(DWORD code) {
-  char text[512] = {};
-  DWORD length = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
-                                code, 0, text, sizeof text, nullptr);
-  while (length > 0 && (text[length - 1] == '\r' || text[length - 1] == '\n')) --length;
-  return toolkit::error_texts::kSaveFailed + std::string(text, length);
+  return toolkit::error_texts::kSaveFailed +
+         toolkit::NativeBackend().ErrorReason({static_cast<int>(code), std::system_category()});
 }
 
 std::string FileBytes(const std::string& path) {

@@ -135,6 +135,36 @@ TEST(Win32Window, CaptionIsTheDescribedBytes) {
   });
 }
 
+std::vector<std::wstring> menuItemsSeen;
+
+// Runs inside the menu's own loop: reads the items of the open context menu, then closes it.
+void CALLBACK ReadAndCloseMenu(HWND, UINT, UINT_PTR timer, DWORD) {
+  HWND popup = FindWindowA("#32768", nullptr);
+  if (popup == nullptr || !IsWindowVisible(popup)) return;
+  KillTimer(nullptr, timer);
+  auto* menu = reinterpret_cast<HMENU>(SendMessageA(popup, MN_GETHMENU, 0, 0));
+  for (int i = 0; i < GetMenuItemCount(menu); ++i) {
+    wchar_t text[128] = {};
+    GetMenuStringW(menu, static_cast<UINT>(i), text, 128, MF_BYPOSITION);
+    menuItemsSeen.emplace_back(text);
+  }
+  EndMenu();
+}
+
+// The TAB puts the keys at the menu's right edge, as every Windows menu shows its shortcuts.
+TEST(Win32Window, TheContextMenuShowsTheDetailsShortcut) {
+  RunSession([](CountingBackend& backend, Win32Driver&) {
+    menuItemsSeen.clear();
+    const UINT_PTR timer = SetTimer(nullptr, 0, 20, ReadAndCloseMenu);
+    HWND window = WindowOf(backend);
+    // As the keyboard's menu key asks for it; returns once the menu has closed.
+    SendMessageA(window, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(window), -1);
+    KillTimer(nullptr, timer);
+    const std::vector<std::wstring> expected = {L"分期明细…\tCtrl+D", L"复制摘要"};
+    EXPECT_EQ(menuItemsSeen, expected);
+  });
+}
+
 TEST(Win32Window, ShowsTheProgramIconLargeAndSmall) {
   RunSession([](CountingBackend& backend, Win32Driver&) {
     HWND window = WindowOf(backend);

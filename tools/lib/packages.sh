@@ -2,7 +2,8 @@
 # Debian packages the project needs, and one way to get them: installed when running as root,
 # named (and the script stopped) otherwise. Sourced by tools/run and tools/test.
 
-build_packages=(g++ cmake make pkg-config qt6-base-dev qt6-qpa-plugins fonts-wqy-microhei fontconfig)
+build_packages=(g++ cmake make pkg-config qt6-base-dev qt6-qpa-plugins qt6-translations-l10n
+  fonts-wqy-microhei fontconfig)
 test_packages=(git libgtest-dev libbenchmark-dev clang clang-format libclang-rt-14-dev locales xvfb xauth
   xdotool x11-utils g++-mingw-w64-i686 wine wine32:i386 icoutils file binutils-mingw-w64-i686
   dpkg-dev lintian appstream desktop-file-utils man-db unzip shellcheck fonts-wine wixl msitools
