@@ -14,6 +14,7 @@
 #include "toolkit/runtime_error.h"
 #include "toolkit/runtime_state.h"
 #include "toolkit/table_content.h"
+#include "toolkit/window_queries.h"
 
 namespace toolkit {
 namespace {

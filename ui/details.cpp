@@ -26,7 +26,7 @@ std::string TextOf(toolkit::ControlRef control) {
 }
 
 std::string BoxText(MainWindowControl control) {
-  return TextOf(InMainWindow(control));
+  return TextOf(ControlRefOf(control));
 }
 
 // What the details describe: the boxes as they stand, and the term of the last recalculation
@@ -47,14 +47,14 @@ constexpr auto& kFeeClose = "）"_cp936;
 void ShowListed(bool listed, bool settlementOffered) {
   for (const DetailsControl control :
        {DetailsControl::明细表, DetailsControl::分期对比表, DetailsControl::分期图表})
-    toolkit::SetControlVisible(InDetailsWindow(control), listed);
+    toolkit::SetControlVisible(ControlRefOf(control), listed);
   for (const DetailsControl control : kKeyFigures)
-    toolkit::SetControlVisible(InDetailsWindow(control), listed);
+    toolkit::SetControlVisible(ControlRefOf(control), listed);
   for (const DetailsControl control : {DetailsControl::提前还清说明, DetailsControl::提前还清表})
-    toolkit::SetControlVisible(InDetailsWindow(control), listed && settlementOffered);
+    toolkit::SetControlVisible(ControlRefOf(control), listed && settlementOffered);
   for (const DetailsControl control : {DetailsControl::其他还法说明, DetailsControl::其他还法表})
-    toolkit::SetControlVisible(InDetailsWindow(control), listed);
-  toolkit::SetControlVisible(InDetailsWindow(DetailsControl::提示), !listed);
+    toolkit::SetControlVisible(ControlRefOf(control), listed);
+  toolkit::SetControlVisible(ControlRefOf(DetailsControl::提示), !listed);
 }
 
 void SetKeyFigures(const DetailsRow& figures) {
@@ -62,7 +62,7 @@ void SetKeyFigures(const DetailsRow& figures) {
     std::string text = kKeyFigureCaptions[i];
     text += kLineEnd;
     if (i < figures.size()) text += figures[i];
-    toolkit::SetControlText(InDetailsWindow(kKeyFigures[i]), text.c_str());
+    toolkit::SetControlText(ControlRefOf(kKeyFigures[i]), text.c_str());
   }
 }
 
@@ -85,18 +85,17 @@ toolkit::ChartContent TermsChart(const PlanDetailsTables& tables) {
 void ShowTables(const PlanDetailsTables& tables) {
   SetKeyFigures(tables.keyFigures);
   const int totalsRow = static_cast<int>(tables.schedule.size()) - 1;
-  toolkit::SetTableContent(InDetailsWindow(DetailsControl::明细表),
+  toolkit::SetTableContent(ControlRefOf(DetailsControl::明细表),
                            {.rows = tables.schedule, .setApartRow = totalsRow});
-  toolkit::SetTableContent(InDetailsWindow(DetailsControl::分期对比表),
+  toolkit::SetTableContent(ControlRefOf(DetailsControl::分期对比表),
                            {.rows = tables.terms, .markedRow = tables.shownTerm});
-  toolkit::SetControlText(InDetailsWindow(DetailsControl::提前还清说明),
+  toolkit::SetControlText(ControlRefOf(DetailsControl::提前还清说明),
                           tables.settlementHeading.c_str());
-  toolkit::SetTableContent(InDetailsWindow(DetailsControl::提前还清表),
-                           {.rows = tables.settlement});
-  toolkit::SetControlText(InDetailsWindow(DetailsControl::其他还法说明),
+  toolkit::SetTableContent(ControlRefOf(DetailsControl::提前还清表), {.rows = tables.settlement});
+  toolkit::SetControlText(ControlRefOf(DetailsControl::其他还法说明),
                           tables.otherWaysHeading.c_str());
-  toolkit::SetTableContent(InDetailsWindow(DetailsControl::其他还法表), {.rows = tables.otherWays});
-  toolkit::SetChartContent(InDetailsWindow(DetailsControl::分期图表), TermsChart(tables));
+  toolkit::SetTableContent(ControlRefOf(DetailsControl::其他还法表), {.rows = tables.otherWays});
+  toolkit::SetChartContent(ControlRefOf(DetailsControl::分期图表), TermsChart(tables));
 }
 
 }  // namespace
@@ -118,27 +117,27 @@ void CopySummary() {
 void RefreshDetails() {
   if (!toolkit::IsWindowOpen(kDetailsWindow)) return;
   const PlanTexts plan = CurrentPlanTexts();
-  const std::string loanRate = TextOf(InDetailsWindow(DetailsControl::贷款利率框));
+  const std::string loanRate = TextOf(ControlRefOf(DetailsControl::贷款利率框));
   const PlanDetailsTables tables =
       PlanDetailsTablesOf(plan.amount.c_str(), plan.term, plan.repaid.c_str(), loanRate.c_str());
   const bool listed = tables.listing == PlanListing::listed;
-  toolkit::SetControlText(InDetailsWindow(DetailsControl::提示), tables.notice.c_str());
+  toolkit::SetControlText(ControlRefOf(DetailsControl::提示), tables.notice.c_str());
   if (listed) {
     ShowTables(tables);
   } else {
     for (const DetailsControl table : {DetailsControl::明细表, DetailsControl::分期对比表,
                                        DetailsControl::提前还清表, DetailsControl::其他还法表})
-      toolkit::SetTableContent(InDetailsWindow(table), {});
-    toolkit::SetChartContent(InDetailsWindow(DetailsControl::分期图表), {});
+      toolkit::SetTableContent(ControlRefOf(table), {});
+    toolkit::SetChartContent(ControlRefOf(DetailsControl::分期图表), {});
   }
   ShowListed(listed, !tables.settlement.empty());
-  toolkit::SetControlEnabled(InDetailsWindow(DetailsControl::另存为按钮), listed);
+  toolkit::SetControlEnabled(ControlRefOf(DetailsControl::另存为按钮), listed);
 }
 
 // The whole details text, as the tables and the chart show it: a spreadsheet takes it as it is.
 void CopyDetails() {
   const PlanTexts plan = CurrentPlanTexts();
-  const std::string loanRate = TextOf(InDetailsWindow(DetailsControl::贷款利率框));
+  const std::string loanRate = TextOf(ControlRefOf(DetailsControl::贷款利率框));
   const std::string text =
       PlanDetailsText(plan.amount.c_str(), plan.term, plan.repaid.c_str(), loanRate.c_str());
   toolkit::CopyTextToClipboard(text.c_str());

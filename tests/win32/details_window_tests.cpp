@@ -10,6 +10,7 @@
 #include "tests/win32/message_pump.h"
 #include "tests/win32/prefix_dpi.h"
 #include "tests/win32/program_session.h"
+#include "tests/win32/window_text.h"
 #include "toolkit/error_texts.h"
 #include "toolkit/native_backend.h"
 #include "toolkit/placement.h"
@@ -22,8 +23,6 @@
 
 namespace win32_tests {
 namespace {
-
-using scenarios::Details;
 
 HWND DetailsOf(CountingBackend& backend) {
   return static_cast<HWND>(backend.Native().WindowHandle(kDetailsWindow));
@@ -44,17 +43,11 @@ std::string ClassOf(HWND window) {
   return name;
 }
 
-std::string TextOf(HWND window) {
-  char text[256] = {};
-  GetWindowTextA(window, text, sizeof text);
-  return text;
-}
-
 // The plan of 2500 over 12 months with 4 repaid, then Ctrl+D.
 void OpenDetailsOf2500(Win32Driver& driver) {
   driver.Type("2500");
-  driver.Click(MainWindowControl::单选框1);
-  driver.Click(MainWindowControl::编辑框2);
+  driver.Click(ControlRefOf(MainWindowControl::单选框1));
+  driver.Click(ControlRefOf(MainWindowControl::编辑框2));
   driver.Type("4");
   driver.Press(toolkit::Key::kD, {false, true, false});
 }
@@ -103,7 +96,7 @@ TEST(Win32Details, IsAResizableTopLevelWindowBesideTheMainWindowInsideTheWorkAre
     EXPECT_EQ(style & (WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX),
               WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX);
     EXPECT_EQ(GetWindow(details, GW_OWNER), nullptr);
-    EXPECT_EQ(TextOf(details), DetailsWindow().caption);
+    EXPECT_EQ(WindowText(details), DetailsWindow().caption);
     EXPECT_EQ(GetForegroundWindow(), details);
 
     // The toolkit places in described pixels; Windows holds device pixels.
@@ -165,7 +158,7 @@ TEST(Win32Details, TablesAreReportListViewsShowingEveryColumnWithFiguresRightAli
       HWND button = DetailsControlOf(backend, which);
       EXPECT_EQ(ClassOf(button), "Button");
       EXPECT_EQ(GetWindowLongA(button, GWL_STYLE) & BS_TYPEMASK, BS_PUSHBUTTON);
-      EXPECT_EQ(TextOf(button), DescriptionOf(which).text);
+      EXPECT_EQ(WindowText(button), DescriptionOf(which).text);
     }
   });
 }
@@ -292,7 +285,7 @@ TEST(Win32Details, CtrlCInAListViewCopiesTheSelectedRows) {
 TEST(Win32Details, CopyPutsUtf16TextWithLineEndsAndTabsOnTheClipboard) {
   RunSession([](CountingBackend&, Win32Driver& driver) {
     OpenDetailsOf2500(driver);
-    driver.ClickDetails(Details::kCopy);
+    driver.Click(ControlRefOf(DetailsControl::复制按钮));
     const std::wstring copied = ClipboardUnicode();
     EXPECT_EQ(copied.rfind(L"分期明细：2,500.00元，12期\r\n年化利率（单利）：14.10%\r\n", 0), 0u);
     EXPECT_NE(copied.find(L"\r\n期数\t本金\t手续费\t应还\t剩余应还\r\n1\t208.33\t16.25\t"),
@@ -386,7 +379,7 @@ TEST(Win32Details, AFailedSaveShowsTheSystemsReasonAndLeavesTheOldFile) {
     RunSession([&](CountingBackend& backend, Win32Driver& driver) {
       OpenDetailsOf2500(driver);
       backend.saveDialogAnswer = target;
-      driver.ClickDetails(Details::kSave);
+      driver.Click(ControlRefOf(DetailsControl::另存为按钮));
       ASSERT_EQ(backend.messageBoxes.size(), 1u);
       EXPECT_EQ(backend.messageBoxes[0], SaveFailure(c.reason));
     });
@@ -438,7 +431,7 @@ TEST(Win32Details, TheSaveDialogProposesTheFileInTheProgramsFolder) {
     const std::string before = CurrentFolder();
     dialogSeen = {};
     const UINT_PTR timer = SetTimer(nullptr, 0, 100, ReadAndCancelDialog);
-    driver.ClickDetails(Details::kSave);
+    driver.Click(ControlRefOf(DetailsControl::另存为按钮));
     KillTimer(nullptr, timer);
     ASSERT_TRUE(dialogSeen.found) << "no save dialog";
     EXPECT_EQ(dialogSeen.proposed, "\xB7\xD6\xC6\xDA\xC3\xF7\xCF\xB8.csv");  // 分期明细.csv

@@ -12,7 +12,7 @@
 namespace toolkit::win32 {
 namespace {
 
-constexpr char kPaneClass[] = "InstalmentCalculatorPane";
+constexpr wchar_t kPaneClass[] = L"InstalmentCalculatorPane";
 constexpr int kLinePixels = 20;  // device-independent pixels a scroll arrow moves
 
 // Sets one scroll bar for content of the given length seen through a page; the position kept
@@ -39,9 +39,9 @@ bool IsForTheWindow(UINT message) {
 
 void NativeWindow::CreatePane() {
   if (description_.pane.contentWidth <= 0 || !RegisterChildClass(kPaneClass, PaneProcedure)) return;
-  pane_ = CreateWindowExA(0, kPaneClass, "", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0, 0, 0,
-                          window_, nullptr, GetModuleHandleA(nullptr), nullptr);
-  if (pane_ != nullptr) SetWindowLongPtrA(pane_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+  pane_ = CreateWindowExW(0, kPaneClass, L"", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0, 0, 0,
+                          window_, nullptr, GetModuleHandleW(nullptr), nullptr);
+  if (pane_ != nullptr) SetWindowLongPtrW(pane_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
 }
 
 void NativeWindow::PlacePane() {
@@ -111,9 +111,9 @@ void NativeWindow::OnPaneScroll(int bar, WPARAM request) {
 
 LRESULT CALLBACK NativeWindow::PaneProcedure(HWND pane, UINT message, WPARAM wParam,
                                              LPARAM lParam) {
-  auto* self = reinterpret_cast<NativeWindow*>(GetWindowLongPtrA(pane, GWLP_USERDATA));
+  auto* self = reinterpret_cast<NativeWindow*>(GetWindowLongPtrW(pane, GWLP_USERDATA));
   if (self == nullptr || self->window_ == nullptr)
-    return DefWindowProcA(pane, message, wParam, lParam);
+    return DefWindowProcW(pane, message, wParam, lParam);
   return AtEventEdge([&]() -> LRESULT {
     if (IsForTheWindow(message)) return self->HandleMessage(self->window_, message, wParam, lParam);
     switch (message) {
@@ -127,7 +127,7 @@ LRESULT CALLBACK NativeWindow::PaneProcedure(HWND pane, UINT message, WPARAM wPa
         self->OnPaneScroll(SB_VERT, GET_WHEEL_DELTA_WPARAM(wParam) > 0 ? SB_LINEUP : SB_LINEDOWN);
         return 0;
       default:
-        return DefWindowProcA(pane, message, wParam, lParam);
+        return DefWindowProcW(pane, message, wParam, lParam);
     }
   });
 }

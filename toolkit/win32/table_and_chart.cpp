@@ -10,7 +10,7 @@
 namespace toolkit::win32 {
 namespace {
 
-constexpr char kChartClass[] = "InstalmentCalculatorChart";
+constexpr wchar_t kChartClass[] = L"InstalmentCalculatorChart";
 // The marked row's ground, and the chart's two parts: a calm blue and an orange that stay apart
 // for the common colour blindnesses.
 constexpr COLORREF kMarkedGround = RGB(255, 243, 196);
@@ -62,9 +62,9 @@ void Fill(HDC dc, const Rect& rect, COLORREF colour) {
 
 }  // namespace
 
-const char* ChartClassName() {
-  static const bool registered = RegisterChildClass(kChartClass, DefWindowProcA);
-  return registered ? kChartClass : "STATIC";
+const wchar_t* ChartClassName() {
+  static const bool registered = RegisterChildClass(kChartClass, DefWindowProcW);
+  return registered ? kChartClass : L"STATIC";
 }
 
 void SetUpListView(HWND list, const ControlDescription& control, int dpi) {

@@ -13,7 +13,7 @@
 namespace toolkit::win32 {
 
 // The window class of the charts, registered on first use.
-const char* ChartClassName();
+const wchar_t* ChartClassName();
 
 // Full-row selection and the description's columns, at the window's DPI.
 void SetUpListView(HWND list, const ControlDescription& control, int dpi);

@@ -7,6 +7,6 @@ namespace toolkit::win32 {
 
 // Registers the class with the arrow cursor and the button-face ground; true when it is
 // registered, now or by an earlier call.
-bool RegisterChildClass(const char* name, WNDPROC procedure);
+bool RegisterChildClass(const wchar_t* name, WNDPROC procedure);
 
 }  // namespace toolkit::win32
