@@ -67,8 +67,10 @@ class ValueSource {
 
   // A decimal text as ParseDecimal reads it and strtod reads it alike: up to 25 digits with or
   // without a point, an exponent up to ±40; or a point halfway between two doubles, to 17 to 20
-  // significant digits, where a rounding through a wider format would go astray.
+  // significant digits, where a rounding through a wider format would go astray; or either of
+  // them anywhere in the double range, subnormal values included.
   std::string NextDecimalText() {
+    if (random_() % 3 == 0) return AnywhereInRange();
     if (random_() % 2 == 0) {
       std::string text = RandomDigits(1 + static_cast<int>(random_() % 25));
       if (random_() % 2 == 0) text.insert(random_() % (text.size() + 1), ".");
@@ -137,6 +139,22 @@ class ValueSource {
     const auto high = static_cast<std::uint64_t>(std::floor(1e18 / fiveToT)) - 1;
     const std::uint64_t n = (low + random_() % (high - low + 1)) | 1;
     return std::ldexp(static_cast<double>(n), -t);
+  }
+
+  // 1 to 19 digits with an exponent from -345 to 330, or a double's 17 to 20 digits (a halfway
+  // point between two doubles, or a double itself) with an exponent from -1074 to 1023.
+  std::string AnywhereInRange() {
+    if (random_() % 2 == 0) {
+      return RandomDigits(1 + static_cast<int>(random_() % 19)) + "e" +
+             std::to_string(static_cast<int>(random_() % 676) - 345);
+    }
+    const double low = std::ldexp(1.0 + static_cast<double>(random_() % (1u << 30)) / 0x1p30,
+                                  static_cast<int>(random_() % 2098) - 1074);
+    long double point = low;
+    if (random_() % 2 == 0) point = (point + std::nextafter(low, 1e300)) / 2;
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*Le", 16 + static_cast<int>(random_() % 4), point);
+    return text;
   }
 
   double NearEdge() {
