@@ -52,16 +52,19 @@ class ValueSource {
   }
 
   // For P from 1 to 17: besides the values above, magnitudes of exactly 18 significant digits
-  // (n / 2^t with n odd, n × 5^t of 18 digits: ties at 17 digits), and magnitudes a few steps
-  // from where the digits' integer arithmetic gives way to the standard library's.
+  // (n / 2^t with n odd, n × 5^t of 18 digits: ties at 17 digits), magnitudes a few steps from
+  // fixed edges (powers of ten and two, the ends of the double range), and from any power of ten
+  // in the range, where the decimal exponent estimated from the binary one is one too small.
   double NextAtAnyPrecision(int p) {
-    switch (random_() % 3) {
+    switch (random_() % 4) {
       case 0:
         return NextDouble(p);
       case 1:
         return EighteenDigits();
-      default:
+      case 2:
         return NearEdge();
+      default:
+        return NearPowerOfTen();
     }
   }
 
@@ -157,9 +160,33 @@ class ValueSource {
     return text;
   }
 
+  double NearPowerOfTen() {
+    const std::string power = "1e" + std::to_string(static_cast<int>(random_() % 632) - 323);
+    double value = std::strtod(power.c_str(), nullptr);
+    const int steps = static_cast<int>(random_() % 9) - 4;
+    for (int i = 0; i < std::abs(steps); ++i)
+      value = std::nextafter(value, steps < 0 ? 0.0 : 1e300);
+    return value;
+  }
+
   double NearEdge() {
-    const double edges[] = {1e-3, 0x1p-10, 0x1p-9, 1,    1e16, 1e17, 0x1p53,
-                            1e19, 0x1p63,  0x1p64, 1e20, 1e-4, 1e-7, 0x1p23};
+    const double edges[] = {1e-3,
+                            0x1p-10,
+                            0x1p-9,
+                            1,
+                            1e16,
+                            1e17,
+                            0x1p53,
+                            1e19,
+                            0x1p63,
+                            0x1p64,
+                            1e20,
+                            1e-4,
+                            1e-7,
+                            0x1p23,
+                            0x1p-1022,
+                            0x1p-1074,
+                            0x1.fffffffffffffp1023};
     double value = edges[random_() % std::size(edges)];
     const int steps = static_cast<int>(random_() % 9) - 4;
     for (int i = 0; i < std::abs(steps); ++i)
