@@ -1,8 +1,10 @@
 #include "convert/decimal_digits.h"
 
+#include <array>
 #include <bit>
 #include <charconv>
 #include <cstdint>
+#include <cstring>
 
 #include "convert/power_of_ten_product.h"
 #include "convert/powers_of_ten.h"
@@ -47,10 +49,52 @@ bool ProductSeventeenDigits(double magnitude, SeventeenDigits& result) {
   return true;
 }
 
+// "00" to "99".
+constexpr std::array<char, 200> kDigitPairs = [] {
+  std::array<char, 200> pairs{};
+  for (std::size_t i = 0; i < 100; ++i) {
+    pairs[2 * i] = static_cast<char>('0' + i / 10);
+    pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+  }
+  return pairs;
+}();
+
+void WritePair(std::uint32_t value, char* out) {
+  std::memcpy(out, &kDigitPairs[2 * value], 2);
+}
+
+// Eight digits of value (below 10^8) as four pairs that depend on value alone, not on each other,
+// so that they are formed side by side rather than one after another.
+void WriteEight(std::uint32_t value, char* out) {
+  const std::uint32_t high = value / 10000;
+  const std::uint32_t low = value % 10000;
+  WritePair(high / 100, out);
+  WritePair(high % 100, out + 2);
+  WritePair(low / 100, out + 4);
+  WritePair(low % 100, out + 6);
+}
+
+// The count digits of value (below 10^count), leading zeros included, ending at end.
+void WriteDigits(std::uint64_t value, int count, char* end) {
+  constexpr std::uint64_t kEightDigits = 100000000;
+  for (; count >= 8; count -= 8) {
+    end -= 8;
+    WriteEight(static_cast<std::uint32_t>(value % kEightDigits), end);
+    value /= kEightDigits;
+  }
+  auto rest = static_cast<std::uint32_t>(value);
+  for (; count >= 2; count -= 2) {
+    end -= 2;
+    WritePair(rest % 100, end);
+    rest /= 100;
+  }
+  if (count == 1) *--end = static_cast<char>('0' + rest);
+}
+
 // The digits are written in place, into the one record the caller returns: copies of a record
 // just written byte by byte stall on reading it back whole.
 void FromInteger(std::uint64_t value, int count, int exponent, DecimalDigits& digits) {
-  std::to_chars(digits.digits, digits.digits + count, value);
+  WriteDigits(value, count, digits.digits + count);
   digits.count = count;
   digits.exponent = exponent;
 }
