@@ -20,28 +20,6 @@ double Signed(bool negative, double magnitude) {
   return negative ? -magnitude : magnitude;
 }
 
-// The common case, a short number such as 12345.67: its digits and 10^|exponent| are both exact
-// doubles, so one IEEE multiplication or division rounds the value correctly. Only where doubles
-// are evaluated as doubles: the x87 unit would round twice.
-bool ExactlyInOneStep(std::uint64_t digits, std::int64_t exponent, double& magnitude) {
-#if defined(FLT_EVAL_METHOD) && FLT_EVAL_METHOD == 0
-  constexpr std::uint64_t kExactDigits = std::uint64_t{1} << 53;
-  constexpr int kExactExponent = 22;  // 10^22 is the largest exact power of ten
-  if (digits > kExactDigits || exponent < -kExactExponent || exponent > kExactExponent) {
-    return false;
-  }
-  const auto exact = static_cast<double>(digits);
-  const double scale = kPowersOfTen[exponent < 0 ? -exponent : exponent];
-  magnitude = exponent < 0 ? exact / scale : exact * scale;
-  return true;
-#else
-  (void)digits;
-  (void)exponent;
-  (void)magnitude;
-  return false;
-#endif
-}
-
 // The standard library also takes short cases with one double multiplication or division; on the
 // x87 unit, set to a 64-bit significand, that product would be rounded twice. The unit's
 // precision is narrowed to 53 bits while the library converts, and restored afterwards.
@@ -101,11 +79,6 @@ double DecimalToDouble(const ScannedDecimal& number) {
     value = magnitude > 0 ? kInfinity : 0.0;
   }
   return Signed(number.negative, value);
-}
-
-bool NearestDoubleQuickly(std::uint64_t digits, std::int64_t exponent, double& magnitude) {
-  return ExactlyInOneStep(digits, exponent, magnitude) ||
-         NearestDoubleOfProduct(digits, exponent, magnitude);
 }
 
 double ScaledByPowerOfTen(bool negative, std::uint64_t digits, int exponent) {

@@ -9,6 +9,12 @@
 
 namespace {
 
+// Kept out of line: its record of up to 800 digits would otherwise weigh on every quick parse.
+template <class Reader>
+[[gnu::noinline]] double NearestDoubleInFull(const char* text) {
+  return DecimalToDouble(ScanDecimal(Reader(text)));
+}
+
 // The number at the start of the text as the reader gives its bytes. Plain short texts, nearly
 // all that users type, take the quick scan and the quick steps; the rest, and the rare decimals
 // that only the exact path decides, are scanned again in full.
@@ -21,7 +27,7 @@ double NearestDouble(const char* text) {
       return number.negative ? -magnitude : magnitude;
     }
   }
-  return DecimalToDouble(ScanDecimal(Reader(text)));
+  return NearestDoubleInFull<Reader>(text);
 }
 
 const char* TextOf(const TaggedValue& value) {
