@@ -88,7 +88,7 @@ class Backend {
   virtual std::optional<std::string> AskSavePath(int window, std::string_view proposedName) = 0;
   // Moves a file over another in one step, replacing the file there if there is one.
   virtual std::error_code MoveFileOver(const std::string& from, const std::string& to) = 0;
-  // The system's description of a failure of the file functions, for a message box.
+  // Why a file function failed, in Chinese (CP936), for a message box.
   virtual std::string ErrorReason(std::error_code error) = 0;
 
   // Dispatches native messages until QuitLoop.

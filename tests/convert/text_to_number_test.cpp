@@ -1,8 +1,8 @@
 #include "convert/text_to_number.h"
+#include "convert/cp936_literal.h"
 #include "convert/decimal_scanner.h"
 #include "convert/decimal_to_double.h"
 #include "convert/text_readers.h"
-#include "tests/support/cp936.h"
 
 #include <gtest/gtest.h>
 

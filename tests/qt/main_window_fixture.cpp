@@ -48,7 +48,7 @@ QWidget* MainWindowWidget() {
   return ShownWindow(MainWindow());
 }
 
-QWidget* ControlWidget(Control control) {
+QWidget* ControlWidget(MainWindowControl control) {
   return ChildOf(MainWindow(), static_cast<int>(control));
 }
 

@@ -5,7 +5,7 @@
 #include <QWidget>
 
 #include "tests/qt/counting_backend.h"
-#include "ui/window_ops.h"
+#include "ui/main_window_controls.h"
 
 namespace qt_tests {
 
@@ -17,7 +17,7 @@ void UnloadMainWindow(CountingBackend& backend);
 
 // The loaded windows' widgets; null when there is none.
 QWidget* MainWindowWidget();
-QWidget* ControlWidget(Control control);
+QWidget* ControlWidget(MainWindowControl control);
 QWidget* DetailsWindowWidget();
 QWidget* DetailsControlWidget(int control);
 

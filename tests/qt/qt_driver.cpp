@@ -75,6 +75,8 @@ int DetailsIndex(scenarios::Details control) {
   switch (control) {
     case scenarios::Details::kText:
       return static_cast<int>(DetailsControl::明细文本);
+    case scenarios::Details::kLoanRate:
+      return static_cast<int>(DetailsControl::贷款利率框);
     case scenarios::Details::kCopy:
       return static_cast<int>(DetailsControl::复制按钮);
     case scenarios::Details::kSave:
@@ -112,7 +114,7 @@ void QtDriver::Press(toolkit::Key key, toolkit::Modifiers modifiers) {
   Settle();
 }
 
-void QtDriver::Click(Control control) {
+void QtDriver::Click(MainWindowControl control) {
   QWidget* widget = ControlWidget(control);
   if (widget == nullptr) return;
   Activate(MainWindowWidget());
@@ -120,19 +122,19 @@ void QtDriver::Click(Control control) {
   Settle();
 }
 
-std::string QtDriver::Text(Control control) {
+std::string QtDriver::Text(MainWindowControl control) {
   return backend_.ControlText(0, static_cast<int>(control));
 }
 
-bool QtDriver::Checked(Control control) {
+bool QtDriver::Checked(MainWindowControl control) {
   return backend_.IsChecked(0, static_cast<int>(control));
 }
 
-Control QtDriver::Focused() {
-  return static_cast<Control>(backend_.FocusedControl(0));
+MainWindowControl QtDriver::Focused() {
+  return static_cast<MainWindowControl>(backend_.FocusedControl(0));
 }
 
-int QtDriver::TextsSet(Control control) {
+int QtDriver::TextsSet(MainWindowControl control) {
   const auto index = static_cast<std::size_t>(control);
   return index < backend_.textsSet.size() ? backend_.textsSet[index] : 0;
 }
@@ -143,7 +145,7 @@ bool QtDriver::Closed() {
 
 // A right click asks for the context menu where it lands; a label passes the request on to the
 // window. The item is then chosen in the menu that pops up.
-void QtDriver::ChooseFromMenu(std::optional<Control> on, int item) {
+void QtDriver::ChooseFromMenu(std::optional<MainWindowControl> on, int item) {
   QWidget* window = MainWindowWidget();
   QWidget* target = on ? ControlWidget(*on) : window;
   if (target == nullptr) return;
@@ -183,8 +185,8 @@ bool QtDriver::SaveEnabled() {
 
 std::optional<scenarios::Details> QtDriver::DetailsFocused() {
   const QWidget* focus = QApplication::focusWidget();
-  for (const auto control :
-       {scenarios::Details::kText, scenarios::Details::kCopy, scenarios::Details::kSave}) {
+  for (const auto control : {scenarios::Details::kText, scenarios::Details::kLoanRate,
+                             scenarios::Details::kCopy, scenarios::Details::kSave}) {
     if (focus != nullptr && DetailsControlWidget(DetailsIndex(control)) == focus) return control;
   }
   return std::nullopt;

@@ -10,7 +10,7 @@ namespace scenarios {
 namespace {
 
 using namespace steps;
-using C = Control;
+using C = MainWindowControl;
 using D = Details;
 
 constexpr int kOpenDetails = 0;  // the context menu's items
@@ -147,12 +147,15 @@ constexpr Step kClosingTheMainWindowClosesBoth[] = {
     Press(Key::kEscape), Closed(),    DetailsClosed(),
 };
 
-// Tab and Shift+Tab walk the text, 复制 and 另存为… round, past 另存为… while it is disabled. The
-// focus it held when the window was left cannot go back to it then: the keys would reach nothing.
+// Tab and Shift+Tab walk the text, the loan-rate box, 复制 and 另存为… round, past 另存为… while
+// it is disabled. The focus it held when the window was left cannot go back to it then: the keys
+// would reach nothing.
 constexpr Step kKeyboardOrderSkipsDisabledSave[] = {
     Type("2500"),
     OpenByKey(),
     DetailsFocus(D::kText),
+    Press(Key::kTab),
+    DetailsFocus(D::kLoanRate),
     Press(Key::kTab),
     DetailsFocus(D::kCopy),
     Press(Key::kTab),
@@ -166,6 +169,8 @@ constexpr Step kKeyboardOrderSkipsDisabledSave[] = {
     SaveEnabled(false),
     OpenByKey(),
     DetailsFocus(D::kText),
+    Press(Key::kTab),
+    DetailsFocus(D::kLoanRate),
     Press(Key::kTab),
     DetailsFocus(D::kCopy),
     Press(Key::kTab),
@@ -182,6 +187,7 @@ constexpr Step kEnterAndSpacePressTheFocusedButton[] = {
     Type("300"),
     ChooseOnBackground(kCopySummary),
     OpenByKey(),
+    Press(Key::kTab),
     Press(Key::kTab),
     Press(Key::kEnter),
     ClipboardIsDetails(),

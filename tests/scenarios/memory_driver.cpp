@@ -18,23 +18,23 @@ void MemoryDriver::Press(toolkit::Key key, toolkit::Modifiers modifiers) {
   toolkit::memory::Press(backend_, key, modifiers);
 }
 
-void MemoryDriver::Click(Control control) {
+void MemoryDriver::Click(MainWindowControl control) {
   toolkit::memory::Click(backend_, static_cast<int>(control));
 }
 
-std::string MemoryDriver::Text(Control control) {
+std::string MemoryDriver::Text(MainWindowControl control) {
   return backend_.State(static_cast<int>(control)).text;
 }
 
-bool MemoryDriver::Checked(Control control) {
+bool MemoryDriver::Checked(MainWindowControl control) {
   return backend_.State(static_cast<int>(control)).checked;
 }
 
-Control MemoryDriver::Focused() {
-  return static_cast<Control>(backend_.Window(0).focused);
+MainWindowControl MemoryDriver::Focused() {
+  return static_cast<MainWindowControl>(backend_.Window(0).focused);
 }
 
-int MemoryDriver::TextsSet(Control control) {
+int MemoryDriver::TextsSet(MainWindowControl control) {
   return backend_.State(static_cast<int>(control)).textsSet;
 }
 
@@ -48,6 +48,8 @@ int DetailsIndex(Details control) {
   switch (control) {
     case Details::kText:
       return static_cast<int>(DetailsControl::明细文本);
+    case Details::kLoanRate:
+      return static_cast<int>(DetailsControl::贷款利率框);
     case Details::kCopy:
       return static_cast<int>(DetailsControl::复制按钮);
     case Details::kSave:
@@ -58,7 +60,7 @@ int DetailsIndex(Details control) {
 
 }  // namespace
 
-void MemoryDriver::ChooseFromMenu(std::optional<Control> on, int item) {
+void MemoryDriver::ChooseFromMenu(std::optional<MainWindowControl> on, int item) {
   toolkit::memory::ChooseFromContextMenu(backend_, on ? static_cast<int>(*on) : toolkit::kNoControl,
                                          item, kMainWindow);
 }
@@ -79,7 +81,8 @@ bool MemoryDriver::SaveEnabled() {
 
 std::optional<Details> MemoryDriver::DetailsFocused() {
   const int focused = backend_.FocusedControl(kDetailsWindow);
-  for (const Details control : {Details::kText, Details::kCopy, Details::kSave}) {
+  for (const Details control :
+       {Details::kText, Details::kLoanRate, Details::kCopy, Details::kSave}) {
     if (DetailsIndex(control) == focused) return control;
   }
   return std::nullopt;

@@ -13,14 +13,14 @@ class MemoryDriver final : public DetailsDriver {
   void Type(std::string_view ascii) override;
   void Paste(std::string_view cp936) override;
   void Press(toolkit::Key key, toolkit::Modifiers modifiers) override;
-  void Click(Control control) override;
-  std::string Text(Control control) override;
-  bool Checked(Control control) override;
-  Control Focused() override;
-  int TextsSet(Control control) override;
+  void Click(MainWindowControl control) override;
+  std::string Text(MainWindowControl control) override;
+  bool Checked(MainWindowControl control) override;
+  MainWindowControl Focused() override;
+  int TextsSet(MainWindowControl control) override;
   bool Closed() override;
 
-  void ChooseFromMenu(std::optional<Control> on, int item) override;
+  void ChooseFromMenu(std::optional<MainWindowControl> on, int item) override;
   void ClickDetails(Details control) override;
   std::optional<std::string> DetailsText() override;
   bool SaveEnabled() override;

@@ -13,9 +13,10 @@
 namespace scenarios {
 namespace {
 
-constexpr Control kRadioBoxes[] = {Control::单选框1, Control::单选框2, Control::单选框3};
+constexpr MainWindowControl kRadioBoxes[] = {MainWindowControl::单选框1, MainWindowControl::单选框2,
+                                             MainWindowControl::单选框3};
 
-const char* Name(Control control) {
+const char* Name(MainWindowControl control) {
   return ControlName(control);
 }
 
@@ -23,6 +24,8 @@ const char* DetailsName(Details control) {
   switch (control) {
     case Details::kText:
       return "the text";
+    case Details::kLoanRate:
+      return "the loan-rate box";
     case Details::kCopy:
       return "复制";
     case Details::kSave:
@@ -119,9 +122,10 @@ class Player {
       case Action::kExpectFocus:
         return ExpectFocus(step.control);
       case Action::kExpectRecalcs:
-        return ExpectCount("recalculations", Control::标签2, recalcsSeen_, step.count);
+        return ExpectCount("recalculations", MainWindowControl::标签2, recalcsSeen_, step.count);
       case Action::kExpectRemainingSets:
-        return ExpectCount("texts set on 标签5", Control::标签5, remainingSeen_, step.count);
+        return ExpectCount("texts set on 标签5", MainWindowControl::标签5, remainingSeen_,
+                           step.count);
       case Action::kExpectClosed:
         return driver_.Closed() ? std::string() : "the window is still open";
       default:
@@ -205,12 +209,12 @@ class Player {
 
   // What the details must show for the main window as it stands.
   std::string CurrentDetails() {
-    return PlanDetailsText(driver_.Text(Control::编辑框1).c_str(), CheckedTerm(),
-                           driver_.Text(Control::编辑框2).c_str());
+    return PlanDetailsText(driver_.Text(MainWindowControl::编辑框1).c_str(), CheckedTerm(),
+                           driver_.Text(MainWindowControl::编辑框2).c_str());
   }
 
   std::string CurrentSchedule() {
-    return PlanScheduleCsv(driver_.Text(Control::编辑框1).c_str(), CheckedTerm());
+    return PlanScheduleCsv(driver_.Text(MainWindowControl::编辑框1).c_str(), CheckedTerm());
   }
 
   std::string ExpectDetailsText(DetailsDriver& details, const std::string& expected) {
@@ -231,15 +235,15 @@ class Player {
     return ExpectBytes(std::string(name).c_str(), FileBytes(path), expected);
   }
 
-  std::string ExpectText(Control control, std::string_view expected) {
+  std::string ExpectText(MainWindowControl control, std::string_view expected) {
     const std::string actual = driver_.Text(control);
     if (actual == expected) return {};
     return std::string(Name(control)) + " shows " + Shown(actual) + ", expected " + Shown(expected);
   }
 
-  std::string ExpectChecked(Control expected) {
+  std::string ExpectChecked(MainWindowControl expected) {
     std::string checked;
-    for (Control radio : kRadioBoxes) {
+    for (MainWindowControl radio : kRadioBoxes) {
       if (driver_.Checked(radio)) checked += std::string(checked.empty() ? "" : ", ") + Name(radio);
     }
     if (checked == Name(expected)) return {};
@@ -247,8 +251,8 @@ class Player {
            Name(expected);
   }
 
-  std::string ExpectFocus(Control expected) {
-    const Control actual = driver_.Focused();
+  std::string ExpectFocus(MainWindowControl expected) {
+    const MainWindowControl actual = driver_.Focused();
     if (actual == expected) return {};
     return std::string("the focus is on ") + Name(actual) + ", expected " + Name(expected);
   }
@@ -261,7 +265,7 @@ class Player {
   }
 
   // Counts since the previous check of the same kind.
-  std::string ExpectCount(const char* what, Control label, int& seen, int expected) {
+  std::string ExpectCount(const char* what, MainWindowControl label, int& seen, int expected) {
     const int total = driver_.TextsSet(label);
     const int count = total - seen;
     seen = total;

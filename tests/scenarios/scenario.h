@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "toolkit/backend.h"
-#include "ui/window_ops.h"
+#include "ui/main_window_controls.h"
 
 namespace scenarios {
 
@@ -48,11 +48,11 @@ enum class Action {
 };
 
 // The controls of the details window the scenarios name.
-enum class Details { kText, kCopy, kSave };
+enum class Details { kText, kLoanRate, kCopy, kSave };
 
 struct Step {
   Action action;
-  Control control = Control::编辑框1;
+  MainWindowControl control = MainWindowControl::编辑框1;
   std::string_view text = {};
   toolkit::Key key = toolkit::Key::kOther;
   toolkit::Modifiers modifiers = {};
@@ -74,12 +74,12 @@ class Driver {
   virtual void Type(std::string_view ascii) = 0;
   virtual void Paste(std::string_view cp936) = 0;
   virtual void Press(toolkit::Key key, toolkit::Modifiers modifiers) = 0;
-  virtual void Click(Control control) = 0;
-  virtual std::string Text(Control control) = 0;
-  virtual bool Checked(Control control) = 0;
-  virtual Control Focused() = 0;
+  virtual void Click(MainWindowControl control) = 0;
+  virtual std::string Text(MainWindowControl control) = 0;
+  virtual bool Checked(MainWindowControl control) = 0;
+  virtual MainWindowControl Focused() = 0;
   // Texts set on a label through the toolkit since the window was loaded.
-  virtual int TextsSet(Control control) = 0;
+  virtual int TextsSet(MainWindowControl control) = 0;
   virtual bool Closed() = 0;
 };
 
@@ -87,7 +87,7 @@ class Driver {
 class DetailsDriver : public Driver {
  public:
   // A right click on a label or the background of the main window, then the menu item.
-  virtual void ChooseFromMenu(std::optional<Control> on, int item) = 0;
+  virtual void ChooseFromMenu(std::optional<MainWindowControl> on, int item) = 0;
   virtual void ClickDetails(Details control) = 0;
   // Nothing when the details window is not open.
   virtual std::optional<std::string> DetailsText() = 0;

@@ -29,16 +29,16 @@ constexpr Step PressWith(Key key, Modifiers modifiers) {
 constexpr Step Leave() {
   return Press(Key::kTab);
 }
-constexpr Step Click(Control control) {
+constexpr Step Click(MainWindowControl control) {
   return {.action = Action::kClick, .control = control};
 }
-constexpr Step Text(Control control, std::string_view cp936) {
+constexpr Step Text(MainWindowControl control, std::string_view cp936) {
   return {.action = Action::kExpectText, .control = control, .text = cp936};
 }
-constexpr Step Checked(Control control) {
+constexpr Step Checked(MainWindowControl control) {
   return {.action = Action::kExpectChecked, .control = control};
 }
-constexpr Step Focus(Control control) {
+constexpr Step Focus(MainWindowControl control) {
   return {.action = Action::kExpectFocus, .control = control};
 }
 constexpr Step Recalcs(int count) {
@@ -55,7 +55,7 @@ constexpr Step Closed() {
 constexpr Step OpenByKey() {
   return PressWith(Key::kD, Modifiers{false, true, false});
 }
-constexpr Step ChooseOnLabel(Control label, int item) {
+constexpr Step ChooseOnLabel(MainWindowControl label, int item) {
   return {.action = Action::kChooseFromMenu, .control = label, .count = item};
 }
 constexpr Step ChooseOnBackground(int item) {

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "tests/support/cp936.h"
+#include "convert/cp936_literal.h"
 #include "tests/toolkit/test_window.h"
 #include "toolkit/control_operations.h"
 #include "toolkit/memory/memory_backend.h"

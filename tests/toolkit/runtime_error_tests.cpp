@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "tests/support/cp936.h"
+#include "convert/cp936_literal.h"
 #include "tests/support/refusing_new.h"
 #include "tests/toolkit/test_window.h"
 #include "toolkit/control_operations.h"

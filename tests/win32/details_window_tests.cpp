@@ -5,16 +5,18 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <system_error>
 
 #include "tests/win32/message_pump.h"
 #include "tests/win32/prefix_dpi.h"
 #include "tests/win32/program_session.h"
 #include "toolkit/error_texts.h"
+#include "toolkit/native_backend.h"
 #include "toolkit/placement.h"
 #include "toolkit/win32/windows_api.h"
 #include "ui/details_window.h"
+#include "ui/main_window_controls.h"
 #include "ui/program_windows.h"
-#include "ui/window_ops.h"
 
 #include <commdlg.h>
 
@@ -51,8 +53,8 @@ std::string TextOf(HWND window) {
 // The plan of 2500 over 12 months with 4 repaid, then Ctrl+D.
 void OpenDetailsOf2500(Win32Driver& driver) {
   driver.Type("2500");
-  driver.Click(Control::单选框1);
-  driver.Click(Control::编辑框2);
+  driver.Click(MainWindowControl::单选框1);
+  driver.Click(MainWindowControl::编辑框2);
   driver.Type("4");
   driver.Press(toolkit::Key::kD, {false, true, false});
 }
@@ -186,8 +188,8 @@ TEST(Win32Details, ItsCloseButtonClosesItAndTheMainWindowGetsTheFocusBack) {
     Settle(50);
     EXPECT_FALSE(IsWindow(details));
     EXPECT_FALSE(backend.destroyed) << "the main window stays";
-    EXPECT_EQ(GetFocus(), static_cast<HWND>(
-                              backend.Native().ControlHandle(static_cast<int>(Control::编辑框2))));
+    EXPECT_EQ(GetFocus(), static_cast<HWND>(backend.Native().ControlHandle(
+                              static_cast<int>(MainWindowControl::编辑框2))));
   });
 }
 
@@ -237,7 +239,7 @@ TEST(Win32Details, ARebuiltTextStaysScrolledWhereTheUserReadsIt) {
     SendMessageA(text, EM_LINESCROLL, 0, 8);
     const LRESULT top = SendMessageA(text, EM_GETFIRSTVISIBLELINE, 0, 0);
     ASSERT_GT(top, 0);
-    driver.Click(Control::编辑框2);
+    driver.Click(MainWindowControl::编辑框2);
     driver.Type("\b5");  // 5 repaid: the text is rebuilt
     EXPECT_NE(driver.DetailsText()->find("\xD2\xD1\xBB\xB9"
                                          "5"),
@@ -267,19 +269,18 @@ TEST(Win32Details, CopyPutsUtf16TextWithLineEndsAndTabsOnTheClipboard) {
     EXPECT_EQ(copied.rfind(L"分期明细：2,500.00元，12期\r\n年化利率（单利）：14.10%\r\n", 0), 0u);
     EXPECT_NE(copied.find(L"\r\n期数\t本金\t手续费\t应还\t剩余应还\r\n1\t208.33\t16.25\t"),
               std::wstring::npos);
-    const std::wstring last = L"只收当期手续费\t1,682.93\t年化利率（单利）9.35%\r\n";
+    EXPECT_NE(copied.find(L"\r\n只收当期手续费\t1,682.93\t年化利率（单利）9.35%\r\n"),
+              std::wstring::npos);
+    const std::wstring last = L"\r\n消费贷款：输入贷款年利率后比较\r\n";
     ASSERT_GE(copied.size(), last.size());
     EXPECT_EQ(copied.substr(copied.size() - last.size()), last);
   });
 }
 
-// FormatMessageA's text for the code, as the message box must show it after its own words.
+// The box's own words, then the backend's Chinese reason for the code (error_reason_tests.cpp).
 std::string SaveFailure(DWORD code) {
-  char text[512] = {};
-  DWORD length = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
-                                code, 0, text, sizeof text, nullptr);
-  while (length > 0 && (text[length - 1] == '\r' || text[length - 1] == '\n')) --length;
-  return toolkit::error_texts::kSaveFailed + std::string(text, length);
+  return toolkit::error_texts::kSaveFailed +
+         toolkit::NativeBackend().ErrorReason({static_cast<int>(code), std::system_category()});
 }
 
 std::string FileBytes(const std::string& path) {

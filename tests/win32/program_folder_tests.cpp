@@ -1,7 +1,7 @@
 // The folder of the program file, as GetModuleFileNameA gives its path in code page 936.
 #include <gtest/gtest.h>
 
-#include "tests/support/cp936.h"
+#include "convert/cp936_literal.h"
 #include "toolkit/win32/program_folder.h"
 
 namespace toolkit::win32 {

@@ -95,6 +95,8 @@ DetailsControl DetailsControlOf(scenarios::Details control) {
   switch (control) {
     case scenarios::Details::kText:
       return DetailsControl::明细文本;
+    case scenarios::Details::kLoanRate:
+      return DetailsControl::贷款利率框;
     case scenarios::Details::kCopy:
       return DetailsControl::复制按钮;
     case scenarios::Details::kSave:
@@ -145,7 +147,7 @@ HWND Win32Driver::DetailsHandle(scenarios::Details control) const {
       backend_.Native().ControlHandle(kDetailsWindow, static_cast<int>(DetailsControlOf(control))));
 }
 
-HWND Win32Driver::Handle(Control control) const {
+HWND Win32Driver::Handle(MainWindowControl control) const {
   return static_cast<HWND>(backend_.Native().ControlHandle(static_cast<int>(control)));
 }
 
@@ -180,7 +182,7 @@ void Win32Driver::Press(toolkit::Key key, toolkit::Modifiers modifiers) {
   Stroke(VirtualKeyOf(key), modifiers);
 }
 
-void Win32Driver::Click(Control control) {
+void Win32Driver::Click(MainWindowControl control) {
   ClickAt(Handle(control));
 }
 
@@ -194,24 +196,24 @@ void Win32Driver::ClickAt(HWND target) {
   Run();
 }
 
-std::string Win32Driver::Text(Control control) {
+std::string Win32Driver::Text(MainWindowControl control) {
   return WindowText(Handle(control));
 }
 
-bool Win32Driver::Checked(Control control) {
+bool Win32Driver::Checked(MainWindowControl control) {
   return SendMessageA(Handle(control), BM_GETCHECK, 0, 0) == BST_CHECKED;
 }
 
-Control Win32Driver::Focused() {
+MainWindowControl Win32Driver::Focused() {
   HWND focus = GetFocus();
-  for (int i = 0; i <= static_cast<int>(Control::标签5); ++i) {
-    if (Handle(static_cast<Control>(i)) == focus && focus != nullptr)
-      return static_cast<Control>(i);
+  for (int i = 0; i <= static_cast<int>(MainWindowControl::标签5); ++i) {
+    if (Handle(static_cast<MainWindowControl>(i)) == focus && focus != nullptr)
+      return static_cast<MainWindowControl>(i);
   }
-  return static_cast<Control>(toolkit::kNoControl);
+  return static_cast<MainWindowControl>(toolkit::kNoControl);
 }
 
-int Win32Driver::TextsSet(Control control) {
+int Win32Driver::TextsSet(MainWindowControl control) {
   const auto index = static_cast<std::size_t>(control);
   return index < backend_.textsSet.size() ? backend_.textsSet[index] : 0;
 }
@@ -225,7 +227,7 @@ void Win32Driver::PressCloseButton() {
   Run();
 }
 
-void Win32Driver::ChooseFromMenu(std::optional<Control> on, int item) {
+void Win32Driver::ChooseFromMenu(std::optional<MainWindowControl> on, int item) {
   HWND target = on ? Handle(*on) : window_;
   RECT client{};
   GetClientRect(target, &client);
@@ -256,8 +258,8 @@ bool Win32Driver::SaveEnabled() {
 
 std::optional<scenarios::Details> Win32Driver::DetailsFocused() {
   HWND focus = GetFocus();
-  for (const auto control :
-       {scenarios::Details::kText, scenarios::Details::kCopy, scenarios::Details::kSave}) {
+  for (const auto control : {scenarios::Details::kText, scenarios::Details::kLoanRate,
+                             scenarios::Details::kCopy, scenarios::Details::kSave}) {
     if (focus != nullptr && DetailsHandle(control) == focus) return control;
   }
   return std::nullopt;

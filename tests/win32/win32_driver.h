@@ -19,14 +19,14 @@ class Win32Driver final : public scenarios::DetailsDriver {
   void Type(std::string_view ascii) override;
   void Paste(std::string_view cp936) override;
   void Press(toolkit::Key key, toolkit::Modifiers modifiers) override;
-  void Click(Control control) override;
-  std::string Text(Control control) override;
-  bool Checked(Control control) override;
-  Control Focused() override;
-  int TextsSet(Control control) override;
+  void Click(MainWindowControl control) override;
+  std::string Text(MainWindowControl control) override;
+  bool Checked(MainWindowControl control) override;
+  MainWindowControl Focused() override;
+  int TextsSet(MainWindowControl control) override;
   bool Closed() override;
 
-  void ChooseFromMenu(std::optional<Control> on, int item) override;
+  void ChooseFromMenu(std::optional<MainWindowControl> on, int item) override;
   void ClickDetails(scenarios::Details control) override;
   std::optional<std::string> DetailsText() override;
   bool SaveEnabled() override;
@@ -42,7 +42,7 @@ class Win32Driver final : public scenarios::DetailsDriver {
   void Finish();
 
  private:
-  HWND Handle(Control control) const;
+  HWND Handle(MainWindowControl control) const;
   HWND DetailsHandle(scenarios::Details control) const;
   // One key pressed and released on the focused control with the given modifiers held.
   void Stroke(BYTE virtualKey, toolkit::Modifiers modifiers);

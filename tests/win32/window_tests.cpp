@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/cp936.h"
+#include "convert/cp936_literal.h"
 #include "tests/support/refusing_new.h"
 #include "tests/win32/message_pump.h"
 #include "tests/win32/prefix_dpi.h"
@@ -19,7 +19,7 @@
 #include "toolkit/placement.h"
 #include "toolkit/win32/windows_api.h"
 #include "ui/main_window.h"
-#include "ui/window_ops.h"
+#include "ui/main_window_controls.h"
 
 namespace win32_tests {
 namespace {
@@ -28,7 +28,7 @@ HWND WindowOf(CountingBackend& backend) {
   return static_cast<HWND>(backend.Native().WindowHandle());
 }
 
-HWND ControlOf(CountingBackend& backend, Control control) {
+HWND ControlOf(CountingBackend& backend, MainWindowControl control) {
   return static_cast<HWND>(backend.Native().ControlHandle(static_cast<int>(control)));
 }
 
@@ -128,6 +128,36 @@ TEST(Win32Window, CaptionIsTheDescribedBytes) {
   });
 }
 
+std::vector<std::wstring> menuItemsSeen;
+
+// Runs inside the menu's own loop: reads the items of the open context menu, then closes it.
+void CALLBACK ReadAndCloseMenu(HWND, UINT, UINT_PTR timer, DWORD) {
+  HWND popup = FindWindowA("#32768", nullptr);
+  if (popup == nullptr || !IsWindowVisible(popup)) return;
+  KillTimer(nullptr, timer);
+  auto* menu = reinterpret_cast<HMENU>(SendMessageA(popup, MN_GETHMENU, 0, 0));
+  for (int i = 0; i < GetMenuItemCount(menu); ++i) {
+    wchar_t text[128] = {};
+    GetMenuStringW(menu, static_cast<UINT>(i), text, 128, MF_BYPOSITION);
+    menuItemsSeen.emplace_back(text);
+  }
+  EndMenu();
+}
+
+// The TAB puts the keys at the menu's right edge, as every Windows menu shows its shortcuts.
+TEST(Win32Window, TheContextMenuShowsTheDetailsShortcut) {
+  RunSession([](CountingBackend& backend, Win32Driver&) {
+    menuItemsSeen.clear();
+    const UINT_PTR timer = SetTimer(nullptr, 0, 20, ReadAndCloseMenu);
+    HWND window = WindowOf(backend);
+    // As the keyboard's menu key asks for it; returns once the menu has closed.
+    SendMessageA(window, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(window), -1);
+    KillTimer(nullptr, timer);
+    const std::vector<std::wstring> expected = {L"分期明细…\tCtrl+D", L"复制摘要"};
+    EXPECT_EQ(menuItemsSeen, expected);
+  });
+}
+
 TEST(Win32Window, ShowsTheProgramIconLargeAndSmall) {
   RunSession([](CountingBackend& backend, Win32Driver&) {
     HWND window = WindowOf(backend);
@@ -152,7 +182,7 @@ TEST(Win32Window, ControlsStandWhereTheDescriptionPutsThem) {
   RunSession([](CountingBackend& backend, Win32Driver&) {
     const auto& controls = MainWindow().controls;
     for (std::size_t i = 0; i < controls.size(); ++i) {
-      HWND control = ControlOf(backend, static_cast<Control>(i));
+      HWND control = ControlOf(backend, static_cast<MainWindowControl>(i));
       const RECT outer = ControlRectOf(control, WindowOf(backend));
       const toolkit::Rect& rect = controls[i].rect;
       EXPECT_EQ(outer.left, AtDpi(rect.left)) << controls[i].name;
@@ -167,7 +197,7 @@ TEST(Win32Window, ControlsStandWhereTheDescriptionPutsThem) {
 
 TEST(Win32Window, EditBoxesAreSunkenSingleLinesThatScroll) {
   RunSession([](CountingBackend& backend, Win32Driver&) {
-    for (Control box : {Control::编辑框1, Control::编辑框2}) {
+    for (MainWindowControl box : {MainWindowControl::编辑框1, MainWindowControl::编辑框2}) {
       HWND edit = ControlOf(backend, box);
       EXPECT_EQ(ClassOf(edit), "Edit");
       EXPECT_NE(ExtendedStyleOf(edit) & WS_EX_CLIENTEDGE, 0);
@@ -182,7 +212,8 @@ TEST(Win32Window, EditBoxesAreSunkenSingleLinesThatScroll) {
 
 TEST(Win32Window, RadioBoxesAreAutomaticWithWrappingCaptions) {
   RunSession([](CountingBackend& backend, Win32Driver&) {
-    for (Control radio : {Control::单选框1, Control::单选框2, Control::单选框3}) {
+    for (MainWindowControl radio :
+         {MainWindowControl::单选框1, MainWindowControl::单选框2, MainWindowControl::单选框3}) {
       HWND button = ControlOf(backend, radio);
       EXPECT_EQ(ClassOf(button), "Button");
       EXPECT_EQ(StyleOf(button) & BS_TYPEMASK, BS_AUTORADIOBUTTON);
@@ -194,7 +225,7 @@ TEST(Win32Window, RadioBoxesAreAutomaticWithWrappingCaptions) {
 
 TEST(Win32Window, LabelsShowPlainTextWrappedOrCentredOnOneLine) {
   RunSession([](CountingBackend& backend, Win32Driver&) {
-    for (Control label : {Control::标签2, Control::标签5}) {
+    for (MainWindowControl label : {MainWindowControl::标签2, MainWindowControl::标签5}) {
       HWND summary = ControlOf(backend, label);
       EXPECT_EQ(ClassOf(summary), "Static");
       EXPECT_EQ(StyleOf(summary) & SS_TYPEMASK, SS_LEFT);
@@ -202,7 +233,8 @@ TEST(Win32Window, LabelsShowPlainTextWrappedOrCentredOnOneLine) {
       EXPECT_NE(StyleOf(summary) & SS_NOPREFIX, 0);
       EXPECT_NE(ExtendedStyleOf(summary) & WS_EX_CLIENTEDGE, 0);
     }
-    for (Control label : {Control::标签1, Control::标签3, Control::标签4}) {
+    for (MainWindowControl label :
+         {MainWindowControl::标签1, MainWindowControl::标签3, MainWindowControl::标签4}) {
       HWND fixed = ControlOf(backend, label);
       EXPECT_EQ(StyleOf(fixed) & SS_TYPEMASK, SS_LEFT);
       EXPECT_NE(StyleOf(fixed) & SS_CENTERIMAGE, 0);
@@ -214,7 +246,7 @@ TEST(Win32Window, LabelsShowPlainTextWrappedOrCentredOnOneLine) {
 
 TEST(Win32Window, SummaryLabelsUseTheRequestedArialOthersTheDefaultGuiFont) {
   RunSession([](CountingBackend& backend, Win32Driver&) {
-    for (Control label : {Control::标签2, Control::标签5}) {
+    for (MainWindowControl label : {MainWindowControl::标签2, MainWindowControl::标签5}) {
       auto font =
           reinterpret_cast<HFONT>(SendMessageA(ControlOf(backend, label), WM_GETFONT, 0, 0));
       LOGFONTA logical{};
@@ -233,8 +265,10 @@ TEST(Win32Window, SummaryLabelsUseTheRequestedArialOthersTheDefaultGuiFont) {
       EXPECT_STREQ(logical.lfFaceName, "Arial");
     }
     const auto guiFont = reinterpret_cast<LRESULT>(GetStockObject(DEFAULT_GUI_FONT));
-    for (Control other : {Control::编辑框1, Control::标签1, Control::单选框1, Control::单选框2,
-                          Control::单选框3, Control::标签3, Control::编辑框2, Control::标签4}) {
+    for (MainWindowControl other :
+         {MainWindowControl::编辑框1, MainWindowControl::标签1, MainWindowControl::单选框1,
+          MainWindowControl::单选框2, MainWindowControl::单选框3, MainWindowControl::标签3,
+          MainWindowControl::编辑框2, MainWindowControl::标签4}) {
       EXPECT_EQ(SendMessageA(ControlOf(backend, other), WM_GETFONT, 0, 0), guiFont);
     }
   });
@@ -251,7 +285,7 @@ TEST(Win32Window, FollowsAMoveToAScreenOfAnotherDpiAndBack) {
     driver.Type("1200");
     std::vector<std::string> texts;
     for (std::size_t i = 0; i < controls.size(); ++i)
-      texts.push_back(driver.Text(static_cast<Control>(i)));
+      texts.push_back(driver.Text(static_cast<MainWindowControl>(i)));
     LOGFONTA stock{};
     GetObjectA(GetStockObject(DEFAULT_GUI_FONT), sizeof stock, &stock);
     for (const int dpi : {2 * systemDpi, systemDpi}) {
@@ -263,7 +297,7 @@ TEST(Win32Window, FollowsAMoveToAScreenOfAnotherDpiAndBack) {
       const RECT after = OuterRectOf(window);
       EXPECT_TRUE(EqualRect(&after, &suggested)) << dpi;
       for (std::size_t i = 0; i < controls.size(); ++i) {
-        HWND control = ControlOf(backend, static_cast<Control>(i));
+        HWND control = ControlOf(backend, static_cast<MainWindowControl>(i));
         const RECT outer = ControlRectOf(control, window);
         const toolkit::Rect& rect = controls[i].rect;
         EXPECT_EQ(outer.left, AtDpi(rect.left, dpi)) << controls[i].name << " at " << dpi;
@@ -273,13 +307,14 @@ TEST(Win32Window, FollowsAMoveToAScreenOfAnotherDpiAndBack) {
         const int height = controls[i].font.face == nullptr ? MulDiv(stock.lfHeight, dpi, systemDpi)
                                                             : -AtDpi(controls[i].font.height, dpi);
         EXPECT_EQ(FontOf(control).lfHeight, height) << controls[i].name << " at " << dpi;
-        EXPECT_EQ(driver.Text(static_cast<Control>(i)), texts[i]) << controls[i].name;
+        EXPECT_EQ(driver.Text(static_cast<MainWindowControl>(i)), texts[i]) << controls[i].name;
       }
       EXPECT_EQ(IconWidthOf(window, ICON_BIG), AtDpi(32, dpi));
       EXPECT_EQ(IconWidthOf(window, ICON_SMALL), AtDpi(16, dpi));
     }
     const auto guiFont = reinterpret_cast<LRESULT>(GetStockObject(DEFAULT_GUI_FONT));
-    EXPECT_EQ(SendMessageA(ControlOf(backend, Control::编辑框1), WM_GETFONT, 0, 0), guiFont)
+    EXPECT_EQ(SendMessageA(ControlOf(backend, MainWindowControl::编辑框1), WM_GETFONT, 0, 0),
+              guiFont)
         << "back at the system's DPI: the stock font again";
   });
 }
@@ -291,13 +326,13 @@ TEST(Win32Window, ColoursAreButtonFaceWhiteEditBoxesAndBlackText) {
     SetTextColor(dc, RGB(1, 2, 3));
     const LRESULT labelBrush =
         SendMessageA(window, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
-                     reinterpret_cast<LPARAM>(ControlOf(backend, Control::标签2)));
+                     reinterpret_cast<LPARAM>(ControlOf(backend, MainWindowControl::标签2)));
     EXPECT_EQ(labelBrush, reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE)));
     EXPECT_EQ(GetTextColor(dc), RGB(0, 0, 0));
     SetTextColor(dc, RGB(1, 2, 3));
     const LRESULT editBrush =
         SendMessageA(window, WM_CTLCOLOREDIT, reinterpret_cast<WPARAM>(dc),
-                     reinterpret_cast<LPARAM>(ControlOf(backend, Control::编辑框1)));
+                     reinterpret_cast<LPARAM>(ControlOf(backend, MainWindowControl::编辑框1)));
     EXPECT_EQ(editBrush, reinterpret_cast<LRESULT>(GetStockObject(WHITE_BRUSH)));
     EXPECT_EQ(GetBkColor(dc), RGB(255, 255, 255));
     EXPECT_EQ(GetTextColor(dc), RGB(0, 0, 0));
@@ -308,7 +343,7 @@ TEST(Win32Window, ColoursAreButtonFaceWhiteEditBoxesAndBlackText) {
 
 TEST(Win32Window, EditBoxesHoldAtMost32767Characters) {
   RunSession([](CountingBackend& backend, Win32Driver&) {
-    for (const Control control : {Control::编辑框1, Control::编辑框2})
+    for (const MainWindowControl control : {MainWindowControl::编辑框1, MainWindowControl::编辑框2})
       EXPECT_EQ(SendMessageA(ControlOf(backend, control), EM_GETLIMITTEXT, 0, 0), 32767);
   });
 }
@@ -358,15 +393,15 @@ TEST(Win32Window, AnotherWindowsActivationTidiesTheBoxAndTheFocusComesBack) {
     driver.Press(toolkit::Key::kTab, {});
     driver.Press(toolkit::Key::kTab, {});
     driver.Type("3.0");
-    ASSERT_EQ(GetFocus(), ControlOf(backend, Control::编辑框2));
+    ASSERT_EQ(GetFocus(), ControlOf(backend, MainWindowControl::编辑框2));
     HWND other = CreateWindowExA(0, "STATIC", "other", WS_OVERLAPPED | WS_VISIBLE, 0, 0, 100, 100,
                                  nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
     SetActiveWindow(other);
     Settle(20);
-    EXPECT_EQ(driver.Text(Control::编辑框2), "3") << "the box lost the focus";
+    EXPECT_EQ(driver.Text(MainWindowControl::编辑框2), "3") << "the box lost the focus";
     SetActiveWindow(WindowOf(backend));
     Settle(20);
-    EXPECT_EQ(GetFocus(), ControlOf(backend, Control::编辑框2)) << "back where it was";
+    EXPECT_EQ(GetFocus(), ControlOf(backend, MainWindowControl::编辑框2)) << "back where it was";
     DestroyWindow(other);
   });
 }
@@ -374,46 +409,48 @@ TEST(Win32Window, AnotherWindowsActivationTidiesTheBoxAndTheFocusComesBack) {
 TEST(Win32Window, TheToolkitsFocusMoveOntoARadioBoxIsNoClick) {
   RunSession([](CountingBackend& backend, Win32Driver&) {
     // Windows' own buttons may report a click when an unchecked radio box gains the focus.
-    const int before = backend.textsSet[static_cast<int>(Control::标签2)];
-    backend.Native().FocusControl(0, static_cast<int>(Control::单选框1));
-    EXPECT_EQ(backend.textsSet[static_cast<int>(Control::标签2)], before);
-    EXPECT_EQ(SendMessageA(ControlOf(backend, Control::单选框1), BM_GETCHECK, 0, 0), BST_UNCHECKED);
+    const int before = backend.textsSet[static_cast<int>(MainWindowControl::标签2)];
+    backend.Native().FocusControl(0, static_cast<int>(MainWindowControl::单选框1));
+    EXPECT_EQ(backend.textsSet[static_cast<int>(MainWindowControl::标签2)], before);
+    EXPECT_EQ(SendMessageA(ControlOf(backend, MainWindowControl::单选框1), BM_GETCHECK, 0, 0),
+              BST_UNCHECKED);
   });
 }
 
 TEST(Win32Window, TheSpaceBarClicksTheFocusedRadioBox) {
   RunSession([](CountingBackend& backend, Win32Driver& driver) {
     driver.Press(toolkit::Key::kTab, {});  // onto 单选框1, unchecked
-    const int before = backend.textsSet[static_cast<int>(Control::标签2)];
+    const int before = backend.textsSet[static_cast<int>(MainWindowControl::标签2)];
     HWND radio = GetFocus();
-    ASSERT_EQ(radio, ControlOf(backend, Control::单选框1));
+    ASSERT_EQ(radio, ControlOf(backend, MainWindowControl::单选框1));
     PostMessageA(radio, WM_KEYDOWN, VK_SPACE, 1);
     PostMessageA(radio, WM_KEYUP, VK_SPACE, static_cast<LPARAM>(0xC0000001u));
     Pump();
     EXPECT_EQ(SendMessageA(radio, BM_GETCHECK, 0, 0), BST_CHECKED);
-    EXPECT_EQ(SendMessageA(ControlOf(backend, Control::单选框3), BM_GETCHECK, 0, 0), BST_UNCHECKED);
-    EXPECT_EQ(backend.textsSet[static_cast<int>(Control::标签2)], before + 1)
+    EXPECT_EQ(SendMessageA(ControlOf(backend, MainWindowControl::单选框3), BM_GETCHECK, 0, 0),
+              BST_UNCHECKED);
+    EXPECT_EQ(backend.textsSet[static_cast<int>(MainWindowControl::标签2)], before + 1)
         << "one recalculation";
   });
 }
 
 TEST(Win32Window, DoubleByteCharactersAreJudgedWholeAndDropped) {
   RunSession([](CountingBackend& backend, Win32Driver& driver) {
-    HWND amount = ControlOf(backend, Control::编辑框1);
+    HWND amount = ControlOf(backend, MainWindowControl::编辑框1);
     ASSERT_EQ(GetFocus(), amount);
     // １ (full-width one) typed into an ANSI window: its two bytes, then from an input method.
     PostMessageA(amount, WM_CHAR, 0xA3, 1);
     PostMessageA(amount, WM_CHAR, 0xB1, 1);
     PostMessageA(amount, WM_IME_CHAR, 0xA3B1, 1);
     Pump();
-    EXPECT_EQ(driver.Text(Control::编辑框1), "");
-    EXPECT_EQ(driver.TextsSet(Control::标签2), 0) << "nothing typed, nothing recomputed";
+    EXPECT_EQ(driver.Text(MainWindowControl::编辑框1), "");
+    EXPECT_EQ(driver.TextsSet(MainWindowControl::标签2), 0) << "nothing typed, nothing recomputed";
     // The character after a dropped pair is judged on its own, from either path.
     PostMessageA(amount, WM_CHAR, '5', 1);
     PostMessageA(amount, WM_IME_CHAR, '7', 1);
     Pump();
-    EXPECT_EQ(driver.Text(Control::编辑框1), "57");
-    EXPECT_EQ(driver.TextsSet(Control::标签2), 2);
+    EXPECT_EQ(driver.Text(MainWindowControl::编辑框1), "57");
+    EXPECT_EQ(driver.TextsSet(MainWindowControl::标签2), 2);
   });
 }
 
@@ -428,8 +465,8 @@ TEST(Win32Window, ALoneLeadByteGoesWithTheNextKeyOrFocusMove) {
   } cases[] = {
       {"a focus move away and back, then a character",
        [](Win32Driver& driver, HWND amount) {
-         driver.Click(Control::编辑框2);
-         driver.Click(Control::编辑框1);
+         driver.Click(MainWindowControl::编辑框2);
+         driver.Click(MainWindowControl::编辑框1);
          SendMessageA(amount, EM_SETSEL, 2, 2);
          PostMessageA(amount, WM_CHAR, '5', 1);
          Pump();
@@ -454,14 +491,14 @@ TEST(Win32Window, ALoneLeadByteGoesWithTheNextKeyOrFocusMove) {
   };
   for (const auto& c : cases) {
     RunSession([&](CountingBackend& backend, Win32Driver& driver) {
-      HWND amount = ControlOf(backend, Control::编辑框1);
+      HWND amount = ControlOf(backend, MainWindowControl::编辑框1);
       ASSERT_EQ(GetFocus(), amount);
       driver.Type("12");
       // Sent, not posted: Wine keeps a lone lead byte posted as WM_CHAR to itself and joins it
       // with the next posted one, so the window would never see it alone.
       SendMessageA(amount, WM_CHAR, 0xA3, 1);
       c.after(driver, amount);
-      EXPECT_EQ(driver.Text(Control::编辑框1), c.expected) << c.name;
+      EXPECT_EQ(driver.Text(MainWindowControl::编辑框1), c.expected) << c.name;
     });
   }
 }

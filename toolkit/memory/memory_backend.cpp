@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "toolkit/error_reasons.h"
 #include "toolkit/memory_service.h"
 
 namespace toolkit::memory {
@@ -168,7 +169,7 @@ std::error_code MemoryBackend::MoveFileOver(const std::string& from, const std::
 }
 
 std::string MemoryBackend::ErrorReason(std::error_code error) {
-  return error.message();
+  return ErrorReasonText(error);
 }
 
 void MemoryBackend::RunLoop() {

@@ -18,7 +18,10 @@
 //   [x] CP936 at the edge (cp936_text.h), "?" for a character without a CP936 form
 //   [x] reports: typed characters, keys, content changed, clicked, focus lost, close request,
 //       activation (event_translator.h)
+//   [x] the context menu on the window's background and its labels, each item showing its
+//       shortcut's keys
 //   [x] the runtime error's box; the loop
+//   [x] Qt's own texts in Chinese (qtbase_zh_CN, qt_translations.h), English when it is missing
 //   [x] high DPI as Qt does it: sizes are device-independent pixels, scaled by Qt to the
 //       screen's factor (the platform's or QT_SCALE_FACTOR)
 //   [ ] radio box captions do not wrap onto a second line (none of the program's needs to)

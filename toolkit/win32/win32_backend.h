@@ -15,7 +15,8 @@
 //       boxes with multi-line captions (each its own stop), STATIC labels (client edge and word
 //       wrap, or one line vertically centred; never a mnemonic prefix), text views as read-only
 //       multi-line EDIT controls scrolled both ways with tab stops (EM_SETTABSTOPS), push buttons
-//   [x] the context menu (WM_CONTEXTMENU on the window's background or a label, TrackPopupMenu)
+//   [x] the context menu (WM_CONTEXTMENU on the window's background or a label, TrackPopupMenu),
+//       each item with its shortcut's keys after a TAB (context_menu.h)
 //   [x] the fonts the description asks for (CreateFontA), the default GUI font elsewhere
 //   [x] colours through WM_CTLCOLORSTATIC / WM_CTLCOLOREDIT: button face, white edit boxes,
 //       black text
@@ -25,7 +26,8 @@
 //       ReportClicked, WM_CLOSE -> ReportCloseRequest, WM_ACTIVATE -> ReportActivated/Deactivated,
 //       Ctrl+D -> ReportKey as every shortcut
 //   [x] the clipboard as CF_UNICODETEXT (CP936 -> UTF-16), the save dialog (GetSaveFileNameA),
-//       the system's reason for a failed file operation (FormatMessageA)
+//       the reason for a failed file operation in Chinese (FormatMessageW in Simplified
+//       Chinese, else the toolkit's table: error_reason.h)
 //   [x] no dialog manager (no IsDialogMessage): the keyboard order, arrows and Esc are the
 //       toolkit's
 //   [x] the process heap for text blocks, the program's folder as the current directory, the

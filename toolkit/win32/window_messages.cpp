@@ -4,6 +4,7 @@
 
 #include "toolkit/backend.h"
 #include "toolkit/memory_service.h"
+#include "toolkit/win32/context_menu.h"
 #include "toolkit/win32/dpi_scaling.h"
 #include "toolkit/win32/native_window.h"
 
@@ -115,10 +116,8 @@ bool NativeWindow::OnContextMenu(HWND where, LPARAM at) {
     point = {client.right / 2, client.bottom / 2};
     ClientToScreen(window_, &point);
   }
-  HMENU menu = CreatePopupMenu();
+  HMENU menu = CreateContextMenu(description_);
   if (menu == nullptr) return true;
-  for (std::size_t i = 0; i < description_.menu.size(); ++i)
-    AppendMenuA(menu, MF_STRING, i + 1, description_.menu[i].text);
   // The menu closes again when the user clicks elsewhere only if its window is in front.
   SetForegroundWindow(window_);
   const BOOL chosen = TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY, point.x,
