@@ -26,6 +26,8 @@ struct ScreenSize {
 };
 
 inline constexpr int kNoControl = -1;
+// No window of the table: none was opened over, or another program's window is active.
+inline constexpr int kNoWindow = -1;
 
 // The most characters an edit box holds: text typed or pasted beyond it is cut there, as each
 // platform's own edit box cuts at its limit. Without one, a huge paste (10 MB of digits) leaves

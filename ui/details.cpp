@@ -25,7 +25,7 @@ std::string TextOf(toolkit::ControlRef control) {
 }
 
 std::string BoxText(MainWindowControl control) {
-  return TextOf(InMainWindow(control));
+  return TextOf(ControlRefOf(control));
 }
 
 // What the details describe: the boxes as they stand, and the term of the last recalculation
@@ -59,16 +59,16 @@ void CopySummary() {
 void RefreshDetails() {
   if (!toolkit::IsWindowOpen(kDetailsWindow)) return;
   const PlanTexts plan = CurrentPlanTexts();
-  const std::string loanRate = TextOf(InDetailsWindow(DetailsControl::贷款利率框));
+  const std::string loanRate = TextOf(ControlRefOf(DetailsControl::贷款利率框));
   const std::string text =
       PlanDetailsText(plan.amount.c_str(), plan.term, plan.repaid.c_str(), loanRate.c_str());
-  toolkit::SetControlText(InDetailsWindow(DetailsControl::明细文本), text.c_str());
-  toolkit::SetControlEnabled(InDetailsWindow(DetailsControl::另存为按钮),
+  toolkit::SetControlText(ControlRefOf(DetailsControl::明细文本), text.c_str());
+  toolkit::SetControlEnabled(ControlRefOf(DetailsControl::另存为按钮),
                              PlanDetailsListed(plan.amount.c_str(), plan.term));
 }
 
 void CopyDetails() {
-  char* text = toolkit::ReadControlText(InDetailsWindow(DetailsControl::明细文本));
+  char* text = toolkit::ReadControlText(ControlRefOf(DetailsControl::明细文本));
   toolkit::CopyTextToClipboard(text);
   toolkit::ReleaseMemory(text);
 }

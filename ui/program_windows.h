@@ -12,10 +12,11 @@ enum ProgramWindow : int { kMainWindow, kDetailsWindow };
 
 std::span<const toolkit::WindowDescription* const> ProgramWindows();
 
-constexpr toolkit::ControlRef InMainWindow(MainWindowControl control) {
+// Each window's controls are named by an enum of their own; a new window adds its overload.
+constexpr toolkit::ControlRef ControlRefOf(MainWindowControl control) {
   return {kMainWindow, static_cast<int>(control)};
 }
 
-constexpr toolkit::ControlRef InDetailsWindow(DetailsControl control) {
+constexpr toolkit::ControlRef ControlRefOf(DetailsControl control) {
   return {kDetailsWindow, static_cast<int>(control)};
 }

@@ -7,15 +7,15 @@
 namespace {
 
 char* ReadText(MainWindowControl control) {
-  return toolkit::ReadControlText(InMainWindow(control));
+  return toolkit::ReadControlText(ControlRefOf(control));
 }
 
 std::int32_t IsChecked(MainWindowControl control) {
-  return toolkit::IsControlChecked(InMainWindow(control));
+  return toolkit::IsControlChecked(ControlRefOf(control));
 }
 
 void SetText(MainWindowControl control, const char* text) {
-  toolkit::SetControlText(InMainWindow(control), text);
+  toolkit::SetControlText(ControlRefOf(control), text);
 }
 
 }  // namespace

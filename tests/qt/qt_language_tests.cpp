@@ -25,7 +25,7 @@ class QtLanguage : public testing::Test {
   void SetUp() override { ASSERT_TRUE(LoadMainWindow(backend)); }
   void TearDown() override { UnloadMainWindow(backend); }
 
-  CountingBackend backend{toolkit::NativeBackend()};
+  CountingBackend<> backend{toolkit::NativeBackend()};
 };
 
 QStringList MenuTexts(const QMenu& menu) {

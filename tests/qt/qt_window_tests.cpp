@@ -45,7 +45,7 @@ class QtWindow : public testing::Test {
   void SetUp() override { ASSERT_TRUE(LoadMainWindow(backend)); }
   void TearDown() override { UnloadMainWindow(backend); }
 
-  CountingBackend backend{toolkit::NativeBackend()};
+  CountingBackend<> backend{toolkit::NativeBackend()};
 };
 
 QString Utf8(const char* text) {
@@ -68,7 +68,7 @@ TEST_F(QtWindow, HasTitleBarMenuAndCloseButtonOnlyAndCannotBeResized) {
 }
 
 // Opens the details window as the user does, with Ctrl+D in the amount box.
-QWidget* OpenDetails(CountingBackend& backend, const char* amount) {
+QWidget* OpenDetails(CountingBackend<>& backend, const char* amount) {
   QtDriver driver(backend);
   driver.Type(amount);
   driver.Press(toolkit::Key::kD, {false, true, false});
@@ -113,7 +113,7 @@ TEST_F(QtWindow, SaveDialogProposesTheScheduleFileAndCancelWritesNothing) {
     proposed = dialog->selectedFiles().value(0);
     dialog->reject();
   });
-  QtDriver(backend).ClickDetails(scenarios::Details::kSave);
+  QtDriver(backend).Click(ControlRefOf(DetailsControl::另存为按钮));
   EXPECT_EQ(proposed, QDir::current().filePath(Utf8("分期明细.csv")));
   EXPECT_FALSE(QFile::exists(proposed));
   EXPECT_TRUE(backend.messageBoxes.empty());
@@ -279,25 +279,25 @@ TEST_F(QtWindow, ScreenReadersSeeTheTermBoxesAsCheckableRadioButtons) {
 TEST_F(QtWindow, EveryAccessibleActionOnATermBoxIsAClick) {
   QtDriver driver(backend);
   QTest::keyClicks(ControlWidget(MainWindowControl::编辑框1), "100");
-  int& recalcs = backend.textsSet[static_cast<std::size_t>(MainWindowControl::标签2)];
+  int& recalcs = backend.TextsSet(ControlRefOf(MainWindowControl::标签2));
   for (const MainWindowControl box : {MainWindowControl::单选框1, MainWindowControl::单选框3}) {
     const QStringList actions = AccessibleOf(box)->actionInterface()->actionNames();
     EXPECT_TRUE(actions.contains(QAccessibleActionInterface::pressAction()));
     EXPECT_TRUE(actions.contains(QAccessibleActionInterface::toggleAction()));
     for (const QString& action : actions) {
       SCOPED_TRACE(action.toStdString() + " on " + std::to_string(static_cast<int>(box)));
-      driver.Click(MainWindowControl::单选框3);
+      driver.Click(ControlRefOf(MainWindowControl::单选框3));
       const int before = recalcs;
       AccessibleOf(box)->actionInterface()->doAction(action);
       const bool focusOnly = action == QAccessibleActionInterface::setFocusAction();
       const MainWindowControl checked = focusOnly ? MainWindowControl::单选框3 : box;
       for (const MainWindowControl other : kTermBoxes)
-        EXPECT_EQ(driver.Checked(other), other == checked) << static_cast<int>(other);
+        EXPECT_EQ(driver.Checked(ControlRefOf(other)), other == checked) << static_cast<int>(other);
       EXPECT_EQ(recalcs - before, focusOnly ? 0 : 1);
       const std::string_view summary = checked == MainWindowControl::单选框1
                                            ? scenarios::texts::kAmount100Term12
                                            : scenarios::texts::kAmount100Term24;
-      EXPECT_EQ(driver.Text(MainWindowControl::标签2), summary);
+      EXPECT_EQ(driver.Text(ControlRefOf(MainWindowControl::标签2)), summary);
       EXPECT_TRUE(AccessibleOf(checked)->state().checked);
       if (focusOnly) {
         EXPECT_EQ(QApplication::focusWidget(), ControlWidget(box));
@@ -398,7 +398,7 @@ TEST_F(QtWindow, CtrlVPastesWithoutTheKeyboardFilter) {
   // X11 types Ctrl+V as the control character 0x16, which the filter lets through.
   QTest::sendKeyEvent(QTest::Press, edit, Qt::Key_V, QString(QChar(0x16)), Qt::ControlModifier);
   EXPECT_EQ(edit->text(), "abc");
-  EXPECT_EQ(backend.textsSet[static_cast<std::size_t>(MainWindowControl::标签2)], 1);
+  EXPECT_EQ(backend.TextsSet(ControlRefOf(MainWindowControl::标签2)), 1);
 }
 
 TEST_F(QtWindow, LosingTheActivationTidiesTheBoxAndRegainingItRestoresTheFocus) {
@@ -479,15 +479,15 @@ TEST_F(QtWindow, TheContextMenuShowsTheDetailsShortcut) {
 TEST(QtRuntimeError, AllocationFailureShowsTheMessageAndEndsWithMinusOne) {
   testing::FLAGS_gtest_death_test_style = "threadsafe";
   auto failToAllocate = [] {
-    static CountingBackend backend(toolkit::NativeBackend());
-    backend.refuseAllocationsFrom = 1000;
+    static CountingBackend<> backend(toolkit::NativeBackend());
+    backend.heapLimit = 999;
     if (!LoadMainWindow(backend)) std::exit(3);
     QTimer::singleShot(50, [] {
       for (QWidget* widget : QApplication::topLevelWidgets()) {
         auto* box = qobject_cast<QMessageBox*>(widget);
         if (box == nullptr || !box->isVisible()) continue;
         QTest::keyClicks(ControlWidget(MainWindowControl::编辑框1), "1");
-        const int recalcs = backend.textsSet[static_cast<std::size_t>(MainWindowControl::标签2)];
+        const int recalcs = backend.TextsSet(ControlRefOf(MainWindowControl::标签2));
         std::fprintf(stderr, "[%s] recalculations meanwhile: %d\n",
                      box->text().toStdString().c_str(), recalcs);
         box->button(QMessageBox::Ok)->click();
@@ -519,7 +519,7 @@ void PrintAndCloseErrorBoxSoon() {
 TEST(QtRuntimeError, ARefusedConversionBufferEndsWithItsSizeNeverWithAnAbort) {
   testing::FLAGS_gtest_death_test_style = "threadsafe";
   auto refuseTheBuffer = [] {
-    static CountingBackend backend(toolkit::NativeBackend());
+    static CountingBackend<> backend(toolkit::NativeBackend());
     if (!LoadMainWindow(backend)) std::exit(3);
     auto* edit = static_cast<QLineEdit*>(ControlWidget(MainWindowControl::编辑框1));
     edit->setText(QString(30000, u'7'));
@@ -537,7 +537,7 @@ TEST(QtRuntimeError, ARefusedConversionBufferEndsWithItsSizeNeverWithAnAbort) {
 TEST(QtRuntimeError, QtsOwnRefusalOnAnEventEndsAsTheRuntimeError) {
   testing::FLAGS_gtest_death_test_style = "threadsafe";
   auto refuseInAnEvent = [] {
-    static CountingBackend backend(toolkit::NativeBackend());
+    static CountingBackend<> backend(toolkit::NativeBackend());
     if (!LoadMainWindow(backend)) std::exit(3);
     PrintAndCloseErrorBoxSoon();
     QTimer::singleShot(0, [] { throw std::bad_alloc(); });

@@ -8,6 +8,7 @@
 #include "convert/cp936_literal.h"
 #include "tests/support/control_names.h"
 #include "ui/events.h"
+#include "ui/main_window_controls.h"
 
 namespace {
 

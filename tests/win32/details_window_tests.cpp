@@ -23,8 +23,6 @@
 namespace win32_tests {
 namespace {
 
-using scenarios::Details;
-
 HWND DetailsOf(CountingBackend& backend) {
   return static_cast<HWND>(backend.Native().WindowHandle(kDetailsWindow));
 }
@@ -53,8 +51,8 @@ std::string TextOf(HWND window) {
 // The plan of 2500 over 12 months with 4 repaid, then Ctrl+D.
 void OpenDetailsOf2500(Win32Driver& driver) {
   driver.Type("2500");
-  driver.Click(MainWindowControl::单选框1);
-  driver.Click(MainWindowControl::编辑框2);
+  driver.Click(ControlRefOf(MainWindowControl::单选框1));
+  driver.Click(ControlRefOf(MainWindowControl::编辑框2));
   driver.Type("4");
   driver.Press(toolkit::Key::kD, {false, true, false});
 }
@@ -239,10 +237,11 @@ TEST(Win32Details, ARebuiltTextStaysScrolledWhereTheUserReadsIt) {
     SendMessageA(text, EM_LINESCROLL, 0, 8);
     const LRESULT top = SendMessageA(text, EM_GETFIRSTVISIBLELINE, 0, 0);
     ASSERT_GT(top, 0);
-    driver.Click(MainWindowControl::编辑框2);
+    driver.Click(ControlRefOf(MainWindowControl::编辑框2));
     driver.Type("\b5");  // 5 repaid: the text is rebuilt
-    EXPECT_NE(driver.DetailsText()->find("\xD2\xD1\xBB\xB9"
-                                         "5"),
+    EXPECT_NE(driver.Text(ControlRefOf(DetailsControl::明细文本))
+                  .find("\xD2\xD1\xBB\xB9"
+                        "5"),
               std::string::npos);  // 已还5
     EXPECT_EQ(SendMessageA(text, EM_GETFIRSTVISIBLELINE, 0, 0), top);
   });
@@ -264,7 +263,7 @@ std::wstring ClipboardUnicode() {
 TEST(Win32Details, CopyPutsUtf16TextWithLineEndsAndTabsOnTheClipboard) {
   RunSession([](CountingBackend&, Win32Driver& driver) {
     OpenDetailsOf2500(driver);
-    driver.ClickDetails(Details::kCopy);
+    driver.Click(ControlRefOf(DetailsControl::复制按钮));
     const std::wstring copied = ClipboardUnicode();
     EXPECT_EQ(copied.rfind(L"分期明细：2,500.00元，12期\r\n年化利率（单利）：14.10%\r\n", 0), 0u);
     EXPECT_NE(copied.find(L"\r\n期数\t本金\t手续费\t应还\t剩余应还\r\n1\t208.33\t16.25\t"),
@@ -358,7 +357,7 @@ TEST(Win32Details, AFailedSaveShowsTheSystemsReasonAndLeavesTheOldFile) {
     RunSession([&](CountingBackend& backend, Win32Driver& driver) {
       OpenDetailsOf2500(driver);
       backend.saveDialogAnswer = target;
-      driver.ClickDetails(Details::kSave);
+      driver.Click(ControlRefOf(DetailsControl::另存为按钮));
       ASSERT_EQ(backend.messageBoxes.size(), 1u);
       EXPECT_EQ(backend.messageBoxes[0], SaveFailure(c.reason));
     });
@@ -410,7 +409,7 @@ TEST(Win32Details, TheSaveDialogProposesTheFileInTheProgramsFolder) {
     const std::string before = CurrentFolder();
     dialogSeen = {};
     const UINT_PTR timer = SetTimer(nullptr, 0, 100, ReadAndCancelDialog);
-    driver.ClickDetails(Details::kSave);
+    driver.Click(ControlRefOf(DetailsControl::另存为按钮));
     KillTimer(nullptr, timer);
     ASSERT_TRUE(dialogSeen.found) << "no save dialog";
     EXPECT_EQ(dialogSeen.proposed, "\xB7\xD6\xC6\xDA\xC3\xF7\xCF\xB8.csv");  // 分期明细.csv

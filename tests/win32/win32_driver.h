@@ -7,30 +7,33 @@
 #pragma once
 
 #include "tests/scenarios/scenario.h"
-#include "tests/win32/counting_backend.h"
+#include "tests/support/counting_backend.h"
+#include "toolkit/win32/win32_backend.h"
 #include "toolkit/win32/windows_api.h"
 
 namespace win32_tests {
 
-class Win32Driver final : public scenarios::DetailsDriver {
+// The program runs on the native backend, counted.
+using CountingBackend = ::CountingBackend<toolkit::win32::Win32Backend>;
+
+class Win32Driver final : public scenarios::Driver {
  public:
   explicit Win32Driver(CountingBackend& backend);
 
   void Type(std::string_view ascii) override;
   void Paste(std::string_view cp936) override;
   void Press(toolkit::Key key, toolkit::Modifiers modifiers) override;
-  void Click(MainWindowControl control) override;
-  std::string Text(MainWindowControl control) override;
-  bool Checked(MainWindowControl control) override;
-  MainWindowControl Focused() override;
-  int TextsSet(MainWindowControl control) override;
+  void Click(toolkit::ControlRef control) override;
+  void ChooseFromMenu(toolkit::ControlRef on, int item) override;
+
+  bool IsOpen(int window) override;
+  std::string Text(toolkit::ControlRef control) override;
+  bool Checked(toolkit::ControlRef control) override;
+  bool Enabled(toolkit::ControlRef control) override;
+  int Focused(int window) override;
+  int TextsSet(toolkit::ControlRef control) override;
   bool Closed() override;
 
-  void ChooseFromMenu(std::optional<MainWindowControl> on, int item) override;
-  void ClickDetails(scenarios::Details control) override;
-  std::optional<std::string> DetailsText() override;
-  bool SaveEnabled() override;
-  std::optional<scenarios::Details> DetailsFocused() override;
   std::string Clipboard() override;
   void AnswerSaveDialog(std::optional<std::filesystem::path> path) override;
   int MessageBoxes() override;
@@ -42,8 +45,7 @@ class Win32Driver final : public scenarios::DetailsDriver {
   void Finish();
 
  private:
-  HWND Handle(MainWindowControl control) const;
-  HWND DetailsHandle(scenarios::Details control) const;
+  HWND Handle(toolkit::ControlRef control) const;
   // One key pressed and released on the focused control with the given modifiers held.
   void Stroke(BYTE virtualKey, toolkit::Modifiers modifiers);
   void Run();

@@ -20,6 +20,7 @@
 #include "toolkit/win32/windows_api.h"
 #include "ui/main_window.h"
 #include "ui/main_window_controls.h"
+#include "ui/program_windows.h"
 
 namespace win32_tests {
 namespace {
@@ -285,7 +286,7 @@ TEST(Win32Window, FollowsAMoveToAScreenOfAnotherDpiAndBack) {
     driver.Type("1200");
     std::vector<std::string> texts;
     for (std::size_t i = 0; i < controls.size(); ++i)
-      texts.push_back(driver.Text(static_cast<MainWindowControl>(i)));
+      texts.push_back(driver.Text({kMainWindow, static_cast<int>(i)}));
     LOGFONTA stock{};
     GetObjectA(GetStockObject(DEFAULT_GUI_FONT), sizeof stock, &stock);
     for (const int dpi : {2 * systemDpi, systemDpi}) {
@@ -307,7 +308,7 @@ TEST(Win32Window, FollowsAMoveToAScreenOfAnotherDpiAndBack) {
         const int height = controls[i].font.face == nullptr ? MulDiv(stock.lfHeight, dpi, systemDpi)
                                                             : -AtDpi(controls[i].font.height, dpi);
         EXPECT_EQ(FontOf(control).lfHeight, height) << controls[i].name << " at " << dpi;
-        EXPECT_EQ(driver.Text(static_cast<MainWindowControl>(i)), texts[i]) << controls[i].name;
+        EXPECT_EQ(driver.Text({kMainWindow, static_cast<int>(i)}), texts[i]) << controls[i].name;
       }
       EXPECT_EQ(IconWidthOf(window, ICON_BIG), AtDpi(32, dpi));
       EXPECT_EQ(IconWidthOf(window, ICON_SMALL), AtDpi(16, dpi));
@@ -398,7 +399,8 @@ TEST(Win32Window, AnotherWindowsActivationTidiesTheBoxAndTheFocusComesBack) {
                                  nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
     SetActiveWindow(other);
     Settle(20);
-    EXPECT_EQ(driver.Text(MainWindowControl::编辑框2), "3") << "the box lost the focus";
+    EXPECT_EQ(driver.Text(ControlRefOf(MainWindowControl::编辑框2)), "3")
+        << "the box lost the focus";
     SetActiveWindow(WindowOf(backend));
     Settle(20);
     EXPECT_EQ(GetFocus(), ControlOf(backend, MainWindowControl::编辑框2)) << "back where it was";
@@ -409,9 +411,9 @@ TEST(Win32Window, AnotherWindowsActivationTidiesTheBoxAndTheFocusComesBack) {
 TEST(Win32Window, TheToolkitsFocusMoveOntoARadioBoxIsNoClick) {
   RunSession([](CountingBackend& backend, Win32Driver&) {
     // Windows' own buttons may report a click when an unchecked radio box gains the focus.
-    const int before = backend.textsSet[static_cast<int>(MainWindowControl::标签2)];
+    const int before = backend.TextsSet(ControlRefOf(MainWindowControl::标签2));
     backend.Native().FocusControl(0, static_cast<int>(MainWindowControl::单选框1));
-    EXPECT_EQ(backend.textsSet[static_cast<int>(MainWindowControl::标签2)], before);
+    EXPECT_EQ(backend.TextsSet(ControlRefOf(MainWindowControl::标签2)), before);
     EXPECT_EQ(SendMessageA(ControlOf(backend, MainWindowControl::单选框1), BM_GETCHECK, 0, 0),
               BST_UNCHECKED);
   });
@@ -420,7 +422,7 @@ TEST(Win32Window, TheToolkitsFocusMoveOntoARadioBoxIsNoClick) {
 TEST(Win32Window, TheSpaceBarClicksTheFocusedRadioBox) {
   RunSession([](CountingBackend& backend, Win32Driver& driver) {
     driver.Press(toolkit::Key::kTab, {});  // onto 单选框1, unchecked
-    const int before = backend.textsSet[static_cast<int>(MainWindowControl::标签2)];
+    const int before = backend.TextsSet(ControlRefOf(MainWindowControl::标签2));
     HWND radio = GetFocus();
     ASSERT_EQ(radio, ControlOf(backend, MainWindowControl::单选框1));
     PostMessageA(radio, WM_KEYDOWN, VK_SPACE, 1);
@@ -429,7 +431,7 @@ TEST(Win32Window, TheSpaceBarClicksTheFocusedRadioBox) {
     EXPECT_EQ(SendMessageA(radio, BM_GETCHECK, 0, 0), BST_CHECKED);
     EXPECT_EQ(SendMessageA(ControlOf(backend, MainWindowControl::单选框3), BM_GETCHECK, 0, 0),
               BST_UNCHECKED);
-    EXPECT_EQ(backend.textsSet[static_cast<int>(MainWindowControl::标签2)], before + 1)
+    EXPECT_EQ(backend.TextsSet(ControlRefOf(MainWindowControl::标签2)), before + 1)
         << "one recalculation";
   });
 }
@@ -443,14 +445,15 @@ TEST(Win32Window, DoubleByteCharactersAreJudgedWholeAndDropped) {
     PostMessageA(amount, WM_CHAR, 0xB1, 1);
     PostMessageA(amount, WM_IME_CHAR, 0xA3B1, 1);
     Pump();
-    EXPECT_EQ(driver.Text(MainWindowControl::编辑框1), "");
-    EXPECT_EQ(driver.TextsSet(MainWindowControl::标签2), 0) << "nothing typed, nothing recomputed";
+    EXPECT_EQ(driver.Text(ControlRefOf(MainWindowControl::编辑框1)), "");
+    EXPECT_EQ(driver.TextsSet(ControlRefOf(MainWindowControl::标签2)), 0)
+        << "nothing typed, nothing recomputed";
     // The character after a dropped pair is judged on its own, from either path.
     PostMessageA(amount, WM_CHAR, '5', 1);
     PostMessageA(amount, WM_IME_CHAR, '7', 1);
     Pump();
-    EXPECT_EQ(driver.Text(MainWindowControl::编辑框1), "57");
-    EXPECT_EQ(driver.TextsSet(MainWindowControl::标签2), 2);
+    EXPECT_EQ(driver.Text(ControlRefOf(MainWindowControl::编辑框1)), "57");
+    EXPECT_EQ(driver.TextsSet(ControlRefOf(MainWindowControl::标签2)), 2);
   });
 }
 
@@ -465,8 +468,8 @@ TEST(Win32Window, ALoneLeadByteGoesWithTheNextKeyOrFocusMove) {
   } cases[] = {
       {"a focus move away and back, then a character",
        [](Win32Driver& driver, HWND amount) {
-         driver.Click(MainWindowControl::编辑框2);
-         driver.Click(MainWindowControl::编辑框1);
+         driver.Click(ControlRefOf(MainWindowControl::编辑框2));
+         driver.Click(ControlRefOf(MainWindowControl::编辑框1));
          SendMessageA(amount, EM_SETSEL, 2, 2);
          PostMessageA(amount, WM_CHAR, '5', 1);
          Pump();
@@ -498,7 +501,7 @@ TEST(Win32Window, ALoneLeadByteGoesWithTheNextKeyOrFocusMove) {
       // with the next posted one, so the window would never see it alone.
       SendMessageA(amount, WM_CHAR, 0xA3, 1);
       c.after(driver, amount);
-      EXPECT_EQ(driver.Text(MainWindowControl::编辑框1), c.expected) << c.name;
+      EXPECT_EQ(driver.Text(ControlRefOf(MainWindowControl::编辑框1)), c.expected) << c.name;
     });
   }
 }

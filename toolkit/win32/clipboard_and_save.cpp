@@ -34,7 +34,7 @@ HGLOBAL WideBlock(std::string_view cp936) {
 void Win32Backend::CopyToClipboard(std::string_view text) {
   // EmptyClipboard gives the clipboard to the window that opened it; without one, setting the
   // data would fail.
-  HWND owner = AnyWindow();
+  HWND owner = static_cast<HWND>(AnyWindow());
   if (owner == nullptr) return;
   HGLOBAL block = WideBlock(text);
   if (block == nullptr) return;

@@ -1,4 +1,4 @@
-// The window operations of the backend, carried out on the native main window.
+// The window operations of the backend, carried out on the native windows it holds.
 #include "toolkit/win32/win32_backend.h"
 
 #include "toolkit/memory_service.h"
@@ -26,17 +26,21 @@ NativeWindow* Win32Backend::Held(int window) const {
   return held != nullptr && held->IsCreated() ? held : nullptr;
 }
 
-HWND Win32Backend::AnyWindow() const {
+void* Win32Backend::AnyWindow() const {
   for (const std::unique_ptr<NativeWindow>& held : windows_) {
     if (held != nullptr && held->IsCreated()) return held->Handle();
   }
   return nullptr;
 }
 
-HWND Win32Backend::Control(int window, int control) const {
-  const NativeWindow* held = Held(window);
+namespace {
+
+// The native control, or null when its window is not held.
+HWND Handle(const NativeWindow* held, int control) {
   return held == nullptr ? nullptr : held->ControlHandle(control);
 }
+
+}  // namespace
 
 bool Win32Backend::CreateWindow(int window, const WindowDescription& description, int left,
                                 int top) {
@@ -76,7 +80,7 @@ void Win32Backend::RaiseWindow(int window) {
 }
 
 std::string Win32Backend::ControlText(int window, int control) {
-  HWND handle = Control(window, control);
+  HWND handle = Handle(Held(window), control);
   if (handle == nullptr) return {};
   const int length = GetWindowTextLengthA(handle);
   if (length <= 0) return {};
@@ -92,18 +96,18 @@ void Win32Backend::SetControlText(int window, int control, std::string_view text
 }
 
 bool Win32Backend::IsChecked(int window, int control) {
-  HWND handle = Control(window, control);
+  HWND handle = Handle(Held(window), control);
   return handle != nullptr && SendMessageA(handle, BM_GETCHECK, 0, 0) == BST_CHECKED;
 }
 
 void Win32Backend::SetChecked(int window, int control, bool checked) {
-  HWND handle = Control(window, control);
+  HWND handle = Handle(Held(window), control);
   if (handle != nullptr)
     SendMessageA(handle, BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
 }
 
 void Win32Backend::SetEnabled(int window, int control, bool enabled) {
-  HWND handle = Control(window, control);
+  HWND handle = Handle(Held(window), control);
   if (handle != nullptr) EnableWindow(handle, enabled ? TRUE : FALSE);
 }
 
@@ -117,7 +121,7 @@ void Win32Backend::FocusControl(int window, int control) {
 }
 
 int Win32Backend::SelectionStart(int window, int control) {
-  HWND handle = Control(window, control);
+  HWND handle = Handle(Held(window), control);
   if (handle == nullptr) return 0;
   DWORD start = 0;
   DWORD end = 0;
@@ -126,7 +130,7 @@ int Win32Backend::SelectionStart(int window, int control) {
 }
 
 void Win32Backend::SetCaret(int window, int control, int position) {
-  HWND handle = Control(window, control);
+  HWND handle = Handle(Held(window), control);
   if (handle != nullptr) SendMessageA(handle, EM_SETSEL, static_cast<WPARAM>(position), position);
 }
 
@@ -168,7 +172,7 @@ void* Win32Backend::ControlHandle(int control) const {
 }
 
 void* Win32Backend::ControlHandle(int window, int control) const {
-  return Control(window, control);
+  return Handle(Held(window), control);
 }
 
 }  // namespace toolkit::win32

@@ -35,6 +35,15 @@
 //   [x] DPI-aware per monitor: positions, sizes, fonts and icons scaled by DPI / 96 at creation
 //       and again when Windows moves the window to a screen of another DPI; the screen's size
 //       in device-independent pixels (dpi_scaling.h)
+//
+// Where it is written: the window and control operations, message boxes, moving a file and the
+// loop in win32_backend.cpp; the heap, the program's folder, the screen and the error box in
+// process_services.cpp; the clipboard and the save dialog in clipboard_and_save.cpp; the reason
+// for a failure in error_reason.cpp. A window itself is a NativeWindow (native_window.h:
+// building it in native_window.cpp, its procedure in window_messages.cpp, its controls' in
+// control_messages.cpp).
+//
+// The header keeps Windows out: the native handles cross it as void*.
 #pragma once
 
 #include <memory>
@@ -43,7 +52,6 @@
 #include <vector>
 
 #include "toolkit/backend.h"
-#include "toolkit/win32/windows_api.h"
 
 namespace toolkit::win32 {
 
@@ -96,10 +104,8 @@ class Win32Backend final : public Backend {
 
   // The window of that number while Windows holds it, else null.
   NativeWindow* Held(int window) const;
-  // A control of a held window, else null.
-  HWND Control(int window, int control) const;
-  // A window of ours for the clipboard to belong to; null when none is held.
-  HWND AnyWindow() const;
+  // A window of ours (its HWND) for the clipboard to belong to; null when none is held.
+  void* AnyWindow() const;
 };
 
 }  // namespace toolkit::win32
