@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # run.sh [WINDOWS_BUILD]: makes both packages as the README says and checks them: the Debian
 # package from the release build (cpack --preset release), installed, started and removed again
-# when run as root; and the portable zip from a Windows build that is configured already
-# (default build/windows, as cmake --preset windows makes it).
+# when run as root; and the portable zip and the installer from a Windows build that is configured
+# already (default build/windows, as cmake --preset windows makes it), the installer installed,
+# started and removed again under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 jobs=${JOBS:-$(nproc)}
@@ -36,4 +37,10 @@ cmake --build "$windows_build" -j "$jobs" --target instalment-calculator
 (cd "$windows_build" && cpack >/dev/null)
 tests/package/check_zip.sh \
   "$windows_build/instalment-calculator-$(project_version "$windows_build")-win32.zip" \
+  "$windows_build/ui/instalment-calculator.exe"
+
+echo "-- the Windows installer"
+cmake --build "$windows_build" -j "$jobs" --target msi
+tests/package/check_msi.sh \
+  "$windows_build/instalment-calculator-$(project_version "$windows_build")-win32.msi" \
   "$windows_build/ui/instalment-calculator.exe"

@@ -10,6 +10,7 @@
 #include "tests/win32/message_pump.h"
 #include "tests/win32/prefix_dpi.h"
 #include "tests/win32/program_session.h"
+#include "tests/win32/window_text.h"
 #include "toolkit/error_texts.h"
 #include "toolkit/native_backend.h"
 #include "toolkit/placement.h"
@@ -40,12 +41,6 @@ std::string ClassOf(HWND window) {
   char name[64] = {};
   GetClassNameA(window, name, sizeof name);
   return name;
-}
-
-std::string TextOf(HWND window) {
-  char text[256] = {};
-  GetWindowTextA(window, text, sizeof text);
-  return text;
 }
 
 // The plan of 2500 over 12 months with 4 repaid, then Ctrl+D.
@@ -93,7 +88,7 @@ TEST(Win32Details, IsAResizableTopLevelWindowCentredOverTheMainWindow) {
     EXPECT_EQ(style & (WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX),
               WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX);
     EXPECT_EQ(GetWindow(details, GW_OWNER), nullptr);
-    EXPECT_EQ(TextOf(details), DetailsWindow().caption);
+    EXPECT_EQ(WindowText(details), DetailsWindow().caption);
     EXPECT_EQ(GetForegroundWindow(), details);
 
     // The toolkit centres in described pixels; Windows holds device pixels.
@@ -140,7 +135,7 @@ TEST(Win32Details, TheTextIsASunkenReadOnlyMultiLineEditAndTheButtonsPushButtons
       HWND button = DetailsControlOf(backend, which);
       EXPECT_EQ(ClassOf(button), "Button");
       EXPECT_EQ(GetWindowLongA(button, GWL_STYLE) & BS_TYPEMASK, BS_PUSHBUTTON);
-      EXPECT_EQ(TextOf(button), DescriptionOf(which).text);
+      EXPECT_EQ(WindowText(button), DescriptionOf(which).text);
     }
   });
 }

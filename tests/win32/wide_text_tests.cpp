@@ -39,5 +39,23 @@ TEST(WideText, ACharacterWithoutACp936FormReadsBackAsAQuestionMark) {
   EXPECT_EQ(emoji.find_first_not_of('?'), std::string::npos) << emoji;
 }
 
+TEST(WideText, OnlyACharacterOfCp936HasACp936Form) {
+  struct Case {
+    std::wstring_view character;
+    bool hasForm;
+    const char* why;
+  } const cases[] = {
+      {L"5", true, "a digit"},
+      {L"?", true, "the question mark itself"},
+      {L"\u671F", true, "a Chinese character"},
+      {L"\uFF11", true, "a full-width digit"},
+      {L"\u0E01", false, "a Thai letter"},
+      {L"\u00B2", false, "superscript two, which best fit would make a 2"},
+      {L"\U0001F600", false, "beyond the first plane"},
+      {L"\xD83D", false, "half of a surrogate pair"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(HasCp936Form(c.character), c.hasForm) << c.why;
+}
+
 }  // namespace
 }  // namespace toolkit::win32

@@ -4,6 +4,9 @@
 #include <string>
 
 #include "tests/win32/message_pump.h"
+#include "tests/win32/wide_clipboard.h"
+#include "tests/win32/window_text.h"
+#include "toolkit/win32/wide_text.h"
 #include "ui/program_windows.h"
 
 namespace win32_tests {
@@ -68,49 +71,16 @@ class HeldModifiers {
   BYTE saved_[256];
 };
 
-bool PutOnClipboard(HWND owner, std::string_view cp936) {
-  // As a Unicode program would offer it, so the text does not depend on the clipboard's guess
-  // of a code page for CF_TEXT.
-  const int units =
-      MultiByteToWideChar(936, 0, cp936.data(), static_cast<int>(cp936.size()), nullptr, 0);
-  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, (static_cast<SIZE_T>(units) + 1) * sizeof(wchar_t));
-  if (memory == nullptr) return false;
-  auto* wide = static_cast<wchar_t*>(GlobalLock(memory));
-  MultiByteToWideChar(936, 0, cp936.data(), static_cast<int>(cp936.size()), wide, units);
-  wide[units] = 0;
-  GlobalUnlock(memory);
-  if (!OpenClipboard(owner)) {
-    GlobalFree(memory);
-    return false;
-  }
-  EmptyClipboard();
-  const bool placed = SetClipboardData(CF_UNICODETEXT, memory) != nullptr;
-  CloseClipboard();
-  if (!placed) GlobalFree(memory);
-  return placed;
-}
-
 std::string ClipboardText(HWND owner) {
   if (!OpenClipboard(owner)) return {};
   std::string text;
   HANDLE data = GetClipboardData(CF_UNICODETEXT);
   const auto* wide = data == nullptr ? nullptr : static_cast<const wchar_t*>(GlobalLock(data));
   if (wide != nullptr) {
-    const int bytes = WideCharToMultiByte(936, 0, wide, -1, nullptr, 0, nullptr, nullptr);
-    text.assign(static_cast<std::size_t>(bytes > 0 ? bytes : 1), '\0');
-    WideCharToMultiByte(936, 0, wide, -1, text.data(), bytes, nullptr, nullptr);
-    text.pop_back();  // the terminating zero
+    text = toolkit::win32::FromWide(wide);
     GlobalUnlock(data);
   }
   CloseClipboard();
-  return text;
-}
-
-std::string WindowText(HWND handle) {
-  const int length = GetWindowTextLengthA(handle);
-  std::string text(static_cast<std::size_t>(length > 0 ? length : 0) + 1, '\0');
-  const int copied = GetWindowTextA(handle, text.data(), static_cast<int>(text.size()));
-  text.resize(copied > 0 ? static_cast<std::size_t>(copied) : 0);
   return text;
 }
 
@@ -154,7 +124,7 @@ void Win32Driver::Type(std::string_view ascii) {
 }
 
 void Win32Driver::Paste(std::string_view cp936) {
-  if (!PutOnClipboard(window_, cp936)) return;
+  if (!PutWideOnClipboard(window_, toolkit::win32::ToWide(cp936))) return;
   Stroke('V', {false, true, false});
 }
 

@@ -1,7 +1,7 @@
 // The scenarios' driver for the Windows backend: the user's input goes in as Windows delivers it
 // (key messages to the focused control, translated by the loop; mouse button messages at a
 // control's centre; the clipboard and Ctrl+V; a right click, then the menu's keys), and what the
-// windows show is read back from the native controls (GetWindowTextA, BM_GETCHECK, GetFocus,
+// windows show is read back from the native controls (GetWindowTextW, BM_GETCHECK, GetFocus,
 // IsWindowEnabled, the clipboard's CF_UNICODETEXT). Message boxes are recorded and closed at
 // once, and the save dialog answers what the scenario says, through the counting backend.
 #pragma once

@@ -8,13 +8,17 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "convert/cp936_literal.h"
+#include "tests/scenarios/expected_texts.h"
 #include "tests/support/refusing_new.h"
 #include "tests/win32/message_pump.h"
 #include "tests/win32/prefix_dpi.h"
 #include "tests/win32/program_session.h"
+#include "tests/win32/wide_clipboard.h"
+#include "tests/win32/window_text.h"
 #include "toolkit/memory_service.h"
 #include "toolkit/placement.h"
 #include "toolkit/win32/windows_api.h"
@@ -77,8 +81,13 @@ LONG ExtendedStyleOf(HWND window) {
   return GetWindowLongA(window, GWL_EXSTYLE);
 }
 
-TEST(Win32Window, RunsInTheChineseAnsiCodePage) {
-  EXPECT_EQ(GetACP(), 936u);
+// The suites run under a Chinese and a Western locale (tools/with-wine --locale): whichever it
+// is, the prefix must have the code page the locale stands for, or the run proves nothing.
+TEST(Win32Window, RunsInTheAnsiCodePageOfThePrefixsLocale) {
+  char locale[32] = {};
+  const DWORD length = GetEnvironmentVariableA("WITH_WINE_LOCALE", locale, sizeof locale);
+  const bool chinese = length == 0 || std::string_view(locale, length).starts_with("zh_CN");
+  EXPECT_EQ(GetACP(), chinese ? 936u : 1252u) << locale;
 }
 
 TEST(Win32Window, TheScreenIsAtThePrefixsDpi) {
@@ -123,9 +132,7 @@ TEST(Win32Window, HasAFixedFrameWithTitleBarMenuAndCloseButtonOnly) {
 
 TEST(Win32Window, CaptionIsTheDescribedBytes) {
   RunSession([](CountingBackend& backend, Win32Driver&) {
-    char caption[64] = {};
-    GetWindowTextA(WindowOf(backend), caption, sizeof caption);
-    EXPECT_STREQ(caption, MainWindow().caption);
+    EXPECT_EQ(WindowText(WindowOf(backend)), MainWindow().caption);
   });
 }
 
@@ -245,6 +252,35 @@ TEST(Win32Window, LabelsShowPlainTextWrappedOrCentredOnOneLine) {
   });
 }
 
+// A Chinese system links a Chinese font to the fonts the description asks for; on another, a
+// font with no Chinese characters of its own gives way to a face that has them, every other
+// attribute kept.
+bool OnAChineseSystem() {
+  return GetACP() == 936;
+}
+
+bool DrawsChinese(const LOGFONTA& logical) {
+  HFONT font = CreateFontIndirectA(&logical);
+  HDC screen = GetDC(nullptr);
+  HGDIOBJ previous = SelectObject(screen, font);
+  WORD glyph = 0xFFFF;
+  GetGlyphIndicesW(screen, L"\u671F", 1, &glyph, GGI_MARK_NONEXISTING_GLYPHS);  // 期
+  SelectObject(screen, previous);
+  ReleaseDC(nullptr, screen);
+  DeleteObject(font);
+  return glyph != 0xFFFF;
+}
+
+void ExpectFace(const LOGFONTA& logical, const char* asked, BYTE askedCharset, const char* name) {
+  if (OnAChineseSystem()) {
+    EXPECT_STREQ(logical.lfFaceName, asked) << name;
+    EXPECT_EQ(logical.lfCharSet, askedCharset) << name;
+  } else {
+    EXPECT_TRUE(DrawsChinese(logical)) << name << " in " << logical.lfFaceName;
+    EXPECT_EQ(logical.lfCharSet, GB2312_CHARSET) << name;
+  }
+}
+
 TEST(Win32Window, SummaryLabelsUseTheRequestedArialOthersTheDefaultGuiFont) {
   RunSession([](CountingBackend& backend, Win32Driver&) {
     for (MainWindowControl label : {MainWindowControl::标签2, MainWindowControl::标签5}) {
@@ -258,19 +294,28 @@ TEST(Win32Window, SummaryLabelsUseTheRequestedArialOthersTheDefaultGuiFont) {
       EXPECT_EQ(logical.lfItalic, 0);
       EXPECT_EQ(logical.lfUnderline, 0);
       EXPECT_EQ(logical.lfStrikeOut, 0);
-      EXPECT_EQ(logical.lfCharSet, 0);
       EXPECT_EQ(logical.lfOutPrecision, 3);
       EXPECT_EQ(logical.lfClipPrecision, 2);
       EXPECT_EQ(logical.lfQuality, 1);
       EXPECT_EQ(logical.lfPitchAndFamily, 0x22);
-      EXPECT_STREQ(logical.lfFaceName, "Arial");
+      ExpectFace(logical, "Arial", 0, "a summary label");
     }
     const auto guiFont = reinterpret_cast<LRESULT>(GetStockObject(DEFAULT_GUI_FONT));
+    LOGFONTA stock{};
+    GetObjectA(GetStockObject(DEFAULT_GUI_FONT), sizeof stock, &stock);
     for (MainWindowControl other :
          {MainWindowControl::编辑框1, MainWindowControl::标签1, MainWindowControl::单选框1,
           MainWindowControl::单选框2, MainWindowControl::单选框3, MainWindowControl::标签3,
           MainWindowControl::编辑框2, MainWindowControl::标签4}) {
-      EXPECT_EQ(SendMessageA(ControlOf(backend, other), WM_GETFONT, 0, 0), guiFont);
+      HWND control = ControlOf(backend, other);
+      if (OnAChineseSystem()) {
+        EXPECT_EQ(SendMessageA(control, WM_GETFONT, 0, 0), guiFont);
+        continue;
+      }
+      const LOGFONTA logical = FontOf(control);
+      EXPECT_EQ(logical.lfHeight, stock.lfHeight);
+      EXPECT_EQ(logical.lfWeight, stock.lfWeight);
+      ExpectFace(logical, stock.lfFaceName, stock.lfCharSet, "a control in the default GUI font");
     }
   });
 }
@@ -314,9 +359,11 @@ TEST(Win32Window, FollowsAMoveToAScreenOfAnotherDpiAndBack) {
       EXPECT_EQ(IconWidthOf(window, ICON_SMALL), AtDpi(16, dpi));
     }
     const auto guiFont = reinterpret_cast<LRESULT>(GetStockObject(DEFAULT_GUI_FONT));
-    EXPECT_EQ(SendMessageA(ControlOf(backend, MainWindowControl::编辑框1), WM_GETFONT, 0, 0),
-              guiFont)
-        << "back at the system's DPI: the stock font again";
+    if (OnAChineseSystem()) {
+      EXPECT_EQ(SendMessageA(ControlOf(backend, MainWindowControl::编辑框1), WM_GETFONT, 0, 0),
+                guiFont)
+          << "back at the system's DPI: the stock font again";
+    }
   });
 }
 
@@ -436,74 +483,78 @@ TEST(Win32Window, TheSpaceBarClicksTheFocusedRadioBox) {
   });
 }
 
-TEST(Win32Window, DoubleByteCharactersAreJudgedWholeAndDropped) {
-  RunSession([](CountingBackend& backend, Win32Driver& driver) {
-    HWND amount = ControlOf(backend, MainWindowControl::编辑框1);
-    ASSERT_EQ(GetFocus(), amount);
-    // １ (full-width one) typed into an ANSI window: its two bytes, then from an input method.
-    PostMessageA(amount, WM_CHAR, 0xA3, 1);
-    PostMessageA(amount, WM_CHAR, 0xB1, 1);
-    PostMessageA(amount, WM_IME_CHAR, 0xA3B1, 1);
-    Pump();
-    EXPECT_EQ(driver.Text(ControlRefOf(MainWindowControl::编辑框1)), "");
-    EXPECT_EQ(driver.TextsSet(ControlRefOf(MainWindowControl::标签2)), 0)
-        << "nothing typed, nothing recomputed";
-    // The character after a dropped pair is judged on its own, from either path.
-    PostMessageA(amount, WM_CHAR, '5', 1);
-    PostMessageA(amount, WM_IME_CHAR, '7', 1);
-    Pump();
-    EXPECT_EQ(driver.Text(ControlRefOf(MainWindowControl::编辑框1)), "57");
-    EXPECT_EQ(driver.TextsSet(ControlRefOf(MainWindowControl::标签2)), 2);
-  });
-}
-
-// A lead byte that came alone (as Alt and the numeric keypad can type one) waits for the byte
-// that completes its character only until the next key or focus move; what follows is judged on
-// its own, however it arrives.
-TEST(Win32Window, ALoneLeadByteGoesWithTheNextKeyOrFocusMove) {
+// Typed characters arrive as UTF-16 WM_CHAR, one beyond the first plane as its two surrogates;
+// the keyboard filter judges each character once, as the CP936 character it stands for, and one
+// with no CP936 form is no digit.
+TEST(Win32Window, TypedCharactersAreJudgedAsTheCp936CharactersTheyStandFor) {
+  struct Message {
+    UINT message;
+    WPARAM unit;
+  };
   const struct {
-    const char* name;
-    std::function<void(Win32Driver&, HWND)> after;
+    const char* why;
+    std::vector<Message> typed;
     const char* expected;
+    int recalculations;
   } cases[] = {
-      {"a focus move away and back, then a character",
-       [](Win32Driver& driver, HWND amount) {
-         driver.Click(ControlRefOf(MainWindowControl::编辑框2));
-         driver.Click(ControlRefOf(MainWindowControl::编辑框1));
-         SendMessageA(amount, EM_SETSEL, 2, 2);
-         PostMessageA(amount, WM_CHAR, '5', 1);
-         Pump();
-       },
-       "125"},
-      {"a key that types nothing, then a character",
-       [](Win32Driver&, HWND amount) {
-         PostMessageA(amount, WM_KEYDOWN, VK_END, 1);
-         PostMessageA(amount, WM_KEYUP, VK_END, static_cast<LPARAM>(0xC0000001u));
-         PostMessageA(amount, WM_CHAR, '5', 1);
-         Pump();
-       },
-       "125"},
-      {"the key of a character", [](Win32Driver& driver, HWND) { driver.Type("5"); }, "125"},
-      {"the BackSpace key",
-       [](Win32Driver&, HWND amount) {
-         PostMessageA(amount, WM_KEYDOWN, VK_BACK, 1);
-         PostMessageA(amount, WM_KEYUP, VK_BACK, static_cast<LPARAM>(0xC0000001u));
-         Pump();
-       },
-       "1"},
+      {"a digit", {{WM_CHAR, L'5'}}, "5", 1},
+      {"a full-width digit, which CP936 has but is no digit", {{WM_CHAR, 0xFF11}}, "", 0},
+      {"a Thai letter, which CP936 lacks", {{WM_CHAR, 0x0E01}}, "", 0},
+      {"superscript two, which a best-fit conversion would make a 2", {{WM_CHAR, 0x00B2}}, "", 0},
+      {"a face beyond the first plane, its halves one character",
+       {{WM_CHAR, 0xD83D}, {WM_CHAR, 0xDE00}},
+       "",
+       0},
+      {"a high surrogate that came alone, then a digit",
+       {{WM_CHAR, 0xD83D}, {WM_CHAR, L'5'}},
+       "5",
+       1},
+      {"a low surrogate alone", {{WM_CHAR, 0xDE00}, {WM_CHAR, L'-'}}, "-", 1},
+      {"an input method's digit, then its full-width one",
+       {{WM_IME_CHAR, L'7'}, {WM_IME_CHAR, 0xFF11}},
+       "7",
+       1},
   };
   for (const auto& c : cases) {
     RunSession([&](CountingBackend& backend, Win32Driver& driver) {
       HWND amount = ControlOf(backend, MainWindowControl::编辑框1);
       ASSERT_EQ(GetFocus(), amount);
-      driver.Type("12");
-      // Sent, not posted: Wine keeps a lone lead byte posted as WM_CHAR to itself and joins it
-      // with the next posted one, so the window would never see it alone.
-      SendMessageA(amount, WM_CHAR, 0xA3, 1);
-      c.after(driver, amount);
-      EXPECT_EQ(driver.Text(ControlRefOf(MainWindowControl::编辑框1)), c.expected) << c.name;
+      for (const Message& typed : c.typed) PostMessageW(amount, typed.message, typed.unit, 1);
+      Pump();
+      EXPECT_EQ(driver.Text(ControlRefOf(MainWindowControl::编辑框1)), c.expected) << c.why;
+      EXPECT_EQ(driver.TextsSet(ControlRefOf(MainWindowControl::标签2)), c.recalculations) << c.why;
     });
   }
+}
+
+// Pasted text is not filtered: what has no CP936 form reads back as Windows' own conversion
+// gives it, "?", and the program reads the amount before it.
+TEST(Win32Window, APastedCharacterOutsideCp936ReadsBackAsAQuestionMark) {
+  RunSession([](CountingBackend& backend, Win32Driver& driver) {
+    HWND amount = ControlOf(backend, MainWindowControl::编辑框1);
+    ASSERT_TRUE(PutWideOnClipboard(WindowOf(backend), L"100\u0E01"));
+    SendMessageW(amount, WM_PASTE, 0, 0);
+    Pump();
+    EXPECT_EQ(backend.Native().ControlText(0, static_cast<int>(MainWindowControl::编辑框1)),
+              "100?");
+    EXPECT_EQ(driver.Text(ControlRefOf(MainWindowControl::编辑框1)), "100?");
+    EXPECT_EQ(driver.Text(ControlRefOf(MainWindowControl::标签2)),
+              std::string_view(scenarios::texts::kAmount100Term24));
+  });
+}
+
+// The limit counts characters, whatever their CP936 length: 32767 Chinese characters are
+// 65534 bytes.
+TEST(Win32Window, TheEditBoxesLimitCountsCharacters) {
+  RunSession([](CountingBackend& backend, Win32Driver& driver) {
+    std::string pasted;
+    for (int i = 0; i < 32768; ++i) pasted += "期"_cp936;
+    driver.Paste(pasted);
+    const std::string held =
+        backend.Native().ControlText(0, static_cast<int>(MainWindowControl::编辑框1));
+    EXPECT_EQ(held.size(), 2u * 32767);
+    EXPECT_TRUE(held == pasted.substr(0, held.size())) << "only whole characters of the paste";
+  });
 }
 
 // Reads the error box from inside its own modal loop, then closes it as its OK button does.
@@ -525,11 +576,8 @@ BOOL CALLBACK TakeErrorBox(HWND window, LPARAM) {
   ErrorBoxSeen& seen = *errorBoxSeen;
   seen.found = true;
   seen.owned = GetWindow(window, GW_OWNER) != nullptr;
-  char text[256] = {};
-  GetWindowTextA(window, text, sizeof text);
-  seen.caption = text;
-  GetDlgItemTextA(window, 0xFFFF, text, sizeof text);
-  seen.text = text;
+  seen.caption = WindowText(window);
+  seen.text = WindowText(GetDlgItem(window, 0xFFFF));
   seen.okButton = GetDlgItem(window, IDOK) != nullptr;
   seen.cancelButton = GetDlgItem(window, IDCANCEL) != nullptr;
   const HICON stop = LoadIconA(nullptr, reinterpret_cast<LPCSTR>(IDI_HAND));
@@ -564,34 +612,44 @@ TEST(Win32Window, TheErrorBoxHasNoOwnerTheCaptionTheStopIconAndOneButton) {
   EXPECT_FALSE(seen.cancelButton);
 }
 
+std::string Hex(std::string_view bytes) {
+  std::string hex;
+  for (const char c : bytes) {
+    const auto byte = static_cast<unsigned char>(c);
+    hex += "0123456789ABCDEF"[byte >> 4];
+    hex += "0123456789ABCDEF"[byte & 15];
+  }
+  return hex;
+}
+
 // In the child: the error box's text, as hex on stderr for the parent to match.
 void CALLBACK PrintErrorBox(HWND, UINT, UINT_PTR timer, DWORD) {
   static ErrorBoxSeen seen;
   errorBoxSeen = &seen;
   LookForErrorBox(nullptr, 0, timer, 0);
-  std::string hex;
-  for (const char c : seen.text) {
-    const auto byte = static_cast<unsigned char>(c);
-    hex += "0123456789ABCDEF"[byte >> 4];
-    hex += "0123456789ABCDEF"[byte & 15];
-  }
-  std::fprintf(stderr, "box %s\n", hex.c_str());
+  std::fprintf(stderr, "box %s\n", Hex(seen.text).c_str());
 }
 
-// Typing the 30001st character: reading the box for the recalculation takes a buffer of 30002
-// bytes, which operator new refuses; the message names that size.
+// Typing the 30001st character: reading the box for the recalculation takes a UTF-16 buffer of
+// 30002 units (60004 bytes), then the CP936 text of 30002 bytes; whichever operator new refuses,
+// the message names its size.
 TEST(Win32WindowDeathTest, ARefusedTextBufferEndsWithItsSizeNeverWithAnAbort) {
-  // 运行时出错! CR LF CR LF 错误信息：分配 30002 字节内存失败! CR LF, in hex
-  const std::string expected =
-      "box D4CBD0D0CAB1B3F6B4ED210D0A0D0AB4EDCEF3D0C5CFA2A3BAB7D6C5E42033303030322"
-      "0D7D6BDDAC4DAB4E6CAA7B0DC210D0A";
-  EXPECT_EXIT(RunSession([](CountingBackend&, Win32Driver& driver) {
-                driver.Paste(std::string(30000, '7'));
-                SetTimer(nullptr, 0, 200, PrintErrorBox);
-                refusing_new::RefuseRequest(1, 30000);
-                driver.Type("7");
-              }),
-              ::testing::ExitedWithCode(-1), expected);
+  const struct {
+    std::uint64_t refused;  // among the requests of at least 30000 bytes
+    const char* size;
+  } cases[] = {{1, "60004"}, {2, "30002"}};
+  for (const auto& c : cases) {
+    const std::string expected = "box " + Hex("运行时出错!\r\n\r\n错误信息：分配 "_cp936 +
+                                              std::string(c.size) + " 字节内存失败!\r\n"_cp936);
+    EXPECT_EXIT(RunSession([&](CountingBackend&, Win32Driver& driver) {
+                  driver.Paste(std::string(30000, '7'));
+                  SetTimer(nullptr, 0, 200, PrintErrorBox);
+                  refusing_new::RefuseRequest(c.refused, 30000);
+                  driver.Type("7");
+                }),
+                ::testing::ExitedWithCode(-1), expected)
+        << c.size;
+  }
 }
 
 TEST(Win32Window, TheCloseButtonEndsTheLoopWithExitCodeZero) {

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "toolkit/win32/native_window.h"
+#include "toolkit/win32/wide_text.h"
 #include "toolkit/win32/win32_backend.h"
 #include "toolkit/win32/windows_api.h"
 
@@ -12,19 +13,15 @@ namespace {
 
 // The CP936 bytes as a zero-terminated UTF-16 block for the clipboard; null when refused.
 HGLOBAL WideBlock(std::string_view cp936) {
-  constexpr UINT kCodePage = 936;
-  const auto length = static_cast<int>(cp936.size());
-  const int units =
-      length == 0 ? 0 : MultiByteToWideChar(kCodePage, 0, cp936.data(), length, nullptr, 0);
-  HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, (static_cast<SIZE_T>(units) + 1) * sizeof(wchar_t));
+  const std::wstring wide = ToWide(cp936);
+  HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, (wide.size() + 1) * sizeof(wchar_t));
   if (block == nullptr) return nullptr;
-  auto* wide = static_cast<wchar_t*>(GlobalLock(block));
-  if (wide == nullptr) {
+  auto* target = static_cast<wchar_t*>(GlobalLock(block));
+  if (target == nullptr) {
     GlobalFree(block);
     return nullptr;
   }
-  if (units > 0) MultiByteToWideChar(kCodePage, 0, cp936.data(), length, wide, units);
-  wide[units] = 0;
+  target[wide.copy(target, wide.size())] = 0;
   GlobalUnlock(block);
   return block;
 }

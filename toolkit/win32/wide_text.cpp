@@ -33,4 +33,13 @@ std::string FromWide(std::wstring_view wide) {
   return cp936;
 }
 
+bool HasCp936Form(std::wstring_view character) {
+  char bytes[8] = {};
+  BOOL usedDefault = FALSE;
+  const int length = WideCharToMultiByte(kCodePage, WC_NO_BEST_FIT_CHARS, character.data(),
+                                         static_cast<int>(character.size()), bytes, sizeof bytes,
+                                         nullptr, &usedDefault);
+  return length > 0 && !usedDefault;
+}
+
 }  // namespace toolkit::win32

@@ -20,4 +20,8 @@ std::wstring ToWide(std::string_view cp936);
 // gives it.
 std::string FromWide(std::wstring_view wide);
 
+// Whether the character (one UTF-16 unit, or a surrogate pair) has a form of its own in CP936.
+// Windows' best fit, which would turn a superscript two into a 2, is no form of its own.
+bool HasCp936Form(std::wstring_view character);
+
 }  // namespace toolkit::win32
