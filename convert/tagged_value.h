@@ -8,7 +8,10 @@
 // an optional parameter counts as left out exactly when its record has kind 0.
 #pragma once
 
+#include <bit>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 enum ValueKind : std::uint32_t {
   kNoKind = 0,
@@ -44,20 +47,80 @@ using Conversion = void (*)(TaggedValue* result, std::int32_t argumentCount,
 bool IsNumericKind(std::uint32_t kind);
 std::uint32_t ValueKindSize(std::uint32_t kind);
 
-// Typed access to the value words; none of these looks at or changes kind.
-void SetReference(TaggedValue& value, const void* reference);
-const void* GetReference(const TaggedValue& value);
-void SetInt64(TaggedValue& value, std::int64_t number);
-std::int64_t GetInt64(const TaggedValue& value);
-void SetDouble(TaggedValue& value, double number);
-double GetDouble(const TaggedValue& value);
-void SetFloat(TaggedValue& value, float number);
-float GetFloat(const TaggedValue& value);
+// Typed access to the value words; none of these looks at or changes kind. Inline, as every
+// conversion reads its arguments and writes its result through them.
+//
+// A reference is the pointer's own bytes copied to the start of the record, which begins with the
+// two value words: a 4-byte pointer fills the low word, an 8-byte pointer fills both.
+static_assert(sizeof(void*) <= 2 * sizeof(std::uint32_t), "a reference must fit the value words");
+static_assert(offsetof(TaggedValue, low) == 0 && offsetof(TaggedValue, high) == 4);
+
+inline void SetReference(TaggedValue& value, const void* reference) {
+  value.low = 0;
+  value.high = 0;
+  std::memcpy(&value, &reference, sizeof reference);
+}
+
+inline const void* GetReference(const TaggedValue& value) {
+  const void* reference = nullptr;
+  std::memcpy(&reference, &value, sizeof reference);
+  return reference;
+}
+
+inline void SetInt64(TaggedValue& value, std::int64_t number) {
+  const auto bits = static_cast<std::uint64_t>(number);
+  value.low = static_cast<std::uint32_t>(bits);
+  value.high = static_cast<std::uint32_t>(bits >> 32);
+}
+
+inline std::int64_t GetInt64(const TaggedValue& value) {
+  return static_cast<std::int64_t>((std::uint64_t{value.high} << 32) | value.low);
+}
+
+inline void SetDouble(TaggedValue& value, double number) {
+  SetInt64(value, std::bit_cast<std::int64_t>(number));
+}
+
+inline double GetDouble(const TaggedValue& value) {
+  return std::bit_cast<double>(GetInt64(value));
+}
+
+inline void SetFloat(TaggedValue& value, float number) {
+  value.low = std::bit_cast<std::uint32_t>(number);
+  value.high = 0;
+}
+
+inline float GetFloat(const TaggedValue& value) {
+  return std::bit_cast<float>(value.low);
+}
 
 // Builders for argument records.
-TaggedValue MakeInteger(std::int32_t number);
-TaggedValue MakeFloat(float number);
-TaggedValue MakeDouble(double number);
-TaggedValue MakeBoolean(std::int32_t flag);
-TaggedValue MakeText(const char* text);
-TaggedValue MakeLeftOut();
+inline TaggedValue MakeInteger(std::int32_t number) {
+  return {static_cast<std::uint32_t>(number), 0, kIntegerKind};
+}
+
+inline TaggedValue MakeFloat(float number) {
+  TaggedValue value{0, 0, kFloatKind};
+  SetFloat(value, number);
+  return value;
+}
+
+inline TaggedValue MakeDouble(double number) {
+  TaggedValue value{0, 0, kDoubleKind};
+  SetDouble(value, number);
+  return value;
+}
+
+inline TaggedValue MakeBoolean(std::int32_t flag) {
+  return {static_cast<std::uint32_t>(flag), 0, kBooleanKind};
+}
+
+inline TaggedValue MakeText(const char* text) {
+  TaggedValue value{0, 0, kTextKind};
+  SetReference(value, text);
+  return value;
+}
+
+inline TaggedValue MakeLeftOut() {
+  return {0, 0, kNoKind};
+}
