@@ -42,11 +42,9 @@ std::int32_t TruncateToInteger(double value) {
   return static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(wide)));
 }
 
-// Every kind but single precision, which ToNumber passes on as its bits.
+// Every kind but text, and single precision, which ToNumber passes on as its bits.
 float NumberOf(const TaggedValue& value) {
   switch (value.kind) {
-    case kTextKind:
-      return TextToNumber(TextOf(value));
     case kByteKind:
       return static_cast<float>(value.low & 0xFF);
     case kShortKind:
@@ -89,13 +87,13 @@ std::int32_t IntegerOf(const TaggedValue& value) {
 
 }  // namespace
 
-void ToNumber(TaggedValue* result, std::int32_t, const TaggedValue* arguments) {
-  if (arguments[0].kind == kFloatKind) {  // bit for bit, a signalling NaN included
-    result->low = arguments[0].low;
+void NonTextToNumber(TaggedValue* result, const TaggedValue& argument) {
+  if (argument.kind == kFloatKind) {  // bit for bit, a signalling NaN included
+    result->low = argument.low;
     result->high = 0;
     return;
   }
-  SetFloat(*result, NumberOf(arguments[0]));
+  SetFloat(*result, NumberOf(argument));
 }
 
 void ToInteger(TaggedValue* result, std::int32_t, const TaggedValue* arguments) {
