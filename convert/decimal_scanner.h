@@ -28,8 +28,11 @@ struct ScannedDecimal {
 
 namespace decimal_scan {
 
+// Tab to carriage return and the space, as one bit each: one test where a number starts with a
+// digit, as nearly every one does.
 inline bool IsWhite(unsigned char c) {
-  return c == ' ' || (c >= '\t' && c <= '\r');
+  constexpr std::uint64_t kWhite = (std::uint64_t{1} << ' ') | (std::uint64_t{0x1F} << '\t');
+  return c <= ' ' && ((kWhite >> c) & 1) != 0;
 }
 
 inline bool IsDigit(unsigned char c) {

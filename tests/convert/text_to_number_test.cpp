@@ -130,6 +130,22 @@ TEST(ParseDecimalTest, ExactWhereOnlyAFarDigitDecides) {
   EXPECT_EQ(ParseDecimal(text.c_str()), std::nextafter(1.0, 2.0));
 }
 
+// Exactly the six white-space characters are skipped before a number: every other byte that is
+// no digit, sign or point stops the parse where it stands.
+TEST(TextToNumberTest, SkipsOnlyTheSixWhiteSpaceCharacters) {
+  const std::string white = " \t\n\v\f\r";
+  const std::string partOfNumber = "0123456789+-.";
+  for (int byte = 1; byte < 256; ++byte) {
+    const char lead = static_cast<char>(byte);
+    if (partOfNumber.find(lead) != std::string::npos) continue;
+    const std::string text = {lead, '7'};
+    const bool skipped = white.find(lead) != std::string::npos;
+    EXPECT_EQ(TextToNumber(text.c_str()), skipped ? 7 : 0) << "byte " << byte;
+    EXPECT_EQ(ParseDecimal(text.c_str()), skipped ? 7 : 0) << "byte " << byte;
+    EXPECT_EQ(TextToInteger(text.c_str()), skipped ? 7 : 0) << "byte " << byte;
+  }
+}
+
 // Plain short texts take a quick scan of their own; every text must read as the full scan, with
 // or without full-width normalisation, reads it. Texts of random pieces: digits, runs of them
 // longer than 19, points, signs, exponent letters, spaces, full-width forms of them and pairs
