@@ -35,5 +35,8 @@ inline constexpr char kCaption[] = "\xB4\xED\xCE\xF3";                          
 // The message box of a file that could not be saved, before the system's reason.
 inline constexpr char kSaveFailed[] =
     "\xCE\xC4\xBC\xFE\xCE\xB4\xC4\xDC\xB1\xA3\xB4\xE6\xA3\xBA";  // 文件未能保存：
+// Then, on a line of its own, before the name of a temporary file the save could not remove.
+inline constexpr char kTemporaryLeft[] =
+    "\xC1\xD9\xCA\xB1\xCE\xC4\xBC\xFE\xCE\xB4\xC4\xDC\xC9\xBE\xB3\xFD\xA3\xBA";  // 临时文件未能删除：
 
 }  // namespace toolkit::error_texts

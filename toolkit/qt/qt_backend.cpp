@@ -7,6 +7,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -14,8 +15,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QScreen>
-#include <cerrno>
-#include <cstdio>
+#include <QStandardPaths>
 #include <vector>
 
 #include "toolkit/error_texts.h"
@@ -259,19 +259,27 @@ void QtBackend::CopyToClipboard(std::string_view text) {
   QGuiApplication::clipboard()->setText(FromCp936(text));
 }
 
-std::optional<std::string> QtBackend::AskSavePath(int window, std::string_view proposedName) {
-  const QString proposed = QDir::current().filePath(FromCp936(proposedName));
+std::optional<FilePath> QtBackend::AskSavePath(int window, const FilePath& folder,
+                                               std::string_view proposedName) {
+  const QString proposed =
+      QDir(QFile::decodeName(QByteArray::fromStdString(folder))).filePath(FromCp936(proposedName));
   const QString chosen = QFileDialog::getSaveFileName(WindowWidget(window), QString(), proposed,
                                                       QStringLiteral("CSV (*.csv)"));
   if (chosen.isEmpty()) return std::nullopt;
   return QFile::encodeName(chosen).toStdString();
 }
 
-// POSIX rename replaces the target in one step.
-std::error_code QtBackend::MoveFileOver(const std::string& from, const std::string& to) {
-  errno = 0;
-  if (std::rename(from.c_str(), to.c_str()) == 0) return {};
-  return {errno != 0 ? errno : EIO, std::generic_category()};
+// XDG's documents folder where the user has one (Qt reads user-dirs.dirs); Qt names
+// ~/Documents when none is set, which may not exist.
+FilePath QtBackend::DocumentsFolder() {
+  EnsureApplication();
+  QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (folder.isEmpty() || !QFileInfo(folder).isDir()) folder = QDir::homePath();
+  return QFile::encodeName(folder).toStdString();
+}
+
+FileSystem& QtBackend::Files() {
+  return PlatformFileSystem();
 }
 
 std::string QtBackend::ErrorReason(std::error_code error) {
