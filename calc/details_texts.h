@@ -14,7 +14,11 @@ inline constexpr char kTooLargeNotice[] =
 inline constexpr char kDetailsCaption[] = "\xB7\xD6\xC6\xDA\xC3\xF7\xCF\xB8\xA3\xBA";  // 分期明细：
 inline constexpr char kYuanComma[] = "\xD4\xAA\xA3\xAC";                               // 元，
 inline constexpr char kTermUnit[] = "\xC6\xDA";                                        // 期
-inline constexpr char kColon[] = "\xA3\xBA";                                           // ：
+// The proposed file name: 分期明细_12345.67元_18期.csv
+inline constexpr char kFileNamePrefix[] = "\xB7\xD6\xC6\xDA\xC3\xF7\xCF\xB8_";  // 分期明细_
+inline constexpr char kFileNameYuan[] = "\xD4\xAA_";                            // 元_
+inline constexpr char kFileNameEnd[] = ".csv";
+inline constexpr char kColon[] = "\xA3\xBA";  // ：
 inline constexpr char kPercent[] = "%";
 inline constexpr char kSimpleRateCaption[] =
     "\xC4\xEA\xBB\xAF\xC0\xFB\xC2\xCA\xA3\xA8\xB5\xA5\xC0\xFB\xA3\xA9";  // 年化利率（单利）

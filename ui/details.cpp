@@ -15,7 +15,6 @@
 namespace {
 
 constexpr char kLineEnd[] = "\r\n";
-constexpr char kProposedFile[] = "\xB7\xD6\xC6\xDA\xC3\xF7\xCF\xB8.csv";  // 分期明细.csv
 
 toolkit::ControlRef InDetails(DetailsControl control) {
   return {kDetailsWindow, static_cast<int>(control)};
@@ -75,6 +74,6 @@ void CopyDetails() {
 void SaveDetails() {
   const PlanTexts plan = CurrentPlanTexts();
   if (!PlanDetailsListed(plan.amount.c_str(), plan.term)) return;
-  toolkit::SaveFileAs(kDetailsWindow, kProposedFile,
+  toolkit::SaveFileAs(kDetailsWindow, PlanFileName(plan.amount.c_str(), plan.term).c_str(),
                       PlanScheduleCsv(plan.amount.c_str(), plan.term));
 }

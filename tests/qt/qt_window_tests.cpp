@@ -131,7 +131,7 @@ class TestHome {
 };
 
 // The dialog opens in the documents folder (the home folder when there is none), never the
-// program's, with the proposed name; cancelling writes nothing.
+// program's, with the plan in the name; cancelling writes nothing.
 TEST_F(QtWindow, SaveDialogProposesThePlanInTheDocumentsFolderAndCancelWritesNothing) {
   for (const bool withDocuments : {true, false}) {
     SCOPED_TRACE(withDocuments);
@@ -146,7 +146,7 @@ TEST_F(QtWindow, SaveDialogProposesThePlanInTheDocumentsFolderAndCancelWritesNot
     });
     QtDriver(backend).ClickDetails(scenarios::Details::kSave);
     const QString folder = withDocuments ? home.Dir().filePath(Utf8("文档")) : home.Dir().path();
-    EXPECT_EQ(proposed, QDir(folder).filePath(Utf8("分期明细.csv")));
+    EXPECT_EQ(proposed, QDir(folder).filePath(Utf8("分期明细_2500.00元_24期.csv")));
     EXPECT_FALSE(QFile::exists(proposed));
     EXPECT_TRUE(backend.messageBoxes.empty());
   }

@@ -443,7 +443,7 @@ void SaveThroughTheDialog(Win32Driver& driver) {
   KillTimer(nullptr, timer);
 }
 
-// The documents folder, never the program's, with the proposed name; then the folder the
+// The documents folder, never the program's, with the plan in the name; then the folder the
 // user saved into, here one named in scripts outside CP936 and outside the ANSI code page.
 TEST(Win32Details, TheSaveDialogProposesThePlanInTheDocumentsFolderThenTheLastFolder) {
   const std::wstring documents = KnownFolder(FOLDERID_Documents);
@@ -462,7 +462,7 @@ TEST(Win32Details, TheSaveDialogProposesThePlanInTheDocumentsFolderThenTheLastFo
       dialogSeen.answer = chosen + L"\\a.csv";
       SaveThroughTheDialog(driver);
       ASSERT_TRUE(dialogSeen.found) << "no save dialog";
-      EXPECT_EQ(dialogSeen.proposed, L"\u5206\u671F\u660E\u7EC6.csv");
+      EXPECT_EQ(dialogSeen.proposed, L"\u5206\u671F\u660E\u7EC6_2500.00\u5143_12\u671F.csv");
       EXPECT_EQ(dialogSeen.folder, documents);
       EXPECT_NE(dialogSeen.folder, before);
       EXPECT_EQ(dialogSeen.owner, DetailsOf(backend));
