@@ -294,9 +294,13 @@ void QtBackend::ShowErrorBox(std::string_view message) {
   // Not modal: the main window stays usable and redrawn while the box is open, as a box
   // without an owner leaves it on the other platform. Its own loop waits for the box to close.
   box.setWindowModality(Qt::NonModal);
+  // In front of every window of the program, also of one that was opening when the error came.
+  box.setWindowFlag(Qt::WindowStaysOnTopHint);
   QEventLoop waiting;
   QObject::connect(&box, &QMessageBox::finished, &waiting, &QEventLoop::quit);
   box.show();
+  box.raise();
+  box.activateWindow();
   waiting.exec();
 }
 

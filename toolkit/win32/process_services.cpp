@@ -55,7 +55,9 @@ ScreenSize Win32Backend::PrimaryScreenSize() {
 
 void Win32Backend::ShowErrorBox(std::string_view message) {
   const std::string text(message);
-  MessageBoxA(nullptr, text.c_str(), error_texts::kCaption, MB_ICONSTOP | MB_OK);
+  // In front of every window of the program, also of one that was opening when the error came.
+  MessageBoxA(nullptr, text.c_str(), error_texts::kCaption,
+              MB_ICONSTOP | MB_OK | MB_SETFOREGROUND | MB_TOPMOST);
 }
 
 }  // namespace toolkit::win32
