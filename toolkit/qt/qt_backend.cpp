@@ -16,6 +16,9 @@
 #include <QPointer>
 #include <QScreen>
 #include <QStandardPaths>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "toolkit/error_texts.h"
@@ -48,6 +51,27 @@ class Application final : public QApplication {
   }
 };
 
+// Qt's fatal error while the application starts (no display, no platform plugin it can load):
+// Qt has said why on stderr already; the program adds what it means and ends with exit code 1,
+// rather than letting qFatal abort with a core dump.
+void EndOnStartupFailure(QtMsgType type, const QMessageLogContext& context,
+                         const QString& message) {
+  if (context.category != nullptr && std::strcmp(context.category, "default") != 0) {
+    std::fputs(context.category, stderr);
+    std::fputs(": ", stderr);
+  }
+  const QByteArray text = message.toLocal8Bit();
+  std::fwrite(text.constData(), 1, static_cast<std::size_t>(text.size()), stderr);
+  std::fputc('\n', stderr);
+  if (type != QtFatalMsg) return;
+  static constexpr char kWhat[] =
+      "instalment-calculator: cannot open its window: no display, or no Qt platform plugin that "
+      "can be used (see QT_QPA_PLATFORM)\n";
+  std::fputs(kWhat, stderr);
+  std::fflush(stderr);
+  std::_Exit(1);
+}
+
 // The window's context menu: opened by a right click on the window's background or on a label
 // (which passes the click on), never by the edit boxes, which keep their own.
 void AttachMenu(int number, const WindowDescription& description, QWidget* window) {
@@ -70,7 +94,9 @@ void EnsureApplication() {
   static int argc = 1;
   static char name[] = "instalment-calculator";
   static char* argv[] = {name, nullptr};
+  const QtMessageHandler previous = qInstallMessageHandler(EndOnStartupFailure);
   static QApplication* application = new Application(argc, argv);
+  qInstallMessageHandler(previous);
   // The loop ends when the toolkit says so, not when Qt sees no window left.
   application->setQuitOnLastWindowClosed(false);
   QGuiApplication::setDesktopFileName(QStringLiteral("instalment-calculator"));
