@@ -99,6 +99,7 @@ void EnsureApplication() {
   qInstallMessageHandler(previous);
   // The loop ends when the toolkit says so, not when Qt sees no window left.
   application->setQuitOnLastWindowClosed(false);
+  InstallProgramPalette();
   QGuiApplication::setDesktopFileName(QStringLiteral("instalment-calculator"));
 }
 
