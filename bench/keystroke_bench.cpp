@@ -13,6 +13,7 @@
 #include "convert/fixed_format.h"
 #include "convert/number_to_text.h"
 #include "tests/support/counting_heap.h"
+#include "ui/main_window_controls.h"
 #include "ui/window_ops.h"
 
 namespace {
@@ -20,15 +21,15 @@ namespace {
 constexpr char kAmount[] = "12345.67";
 std::string summaryLabel;
 
-char* ReadAmount(Control) {
+char* ReadAmount(MainWindowControl) {
   auto* block = static_cast<char*>(AllocateMemory(sizeof kAmount));
   std::memcpy(block, kAmount, sizeof kAmount);
   return block;
 }
-std::int32_t Checked24(Control control) {
-  return control == Control::单选框3 ? 1 : 0;
+std::int32_t Checked24(MainWindowControl control) {
+  return control == MainWindowControl::单选框3 ? 1 : 0;
 }
-void KeepText(Control, const char* text) {
+void KeepText(MainWindowControl, const char* text) {
   summaryLabel = text != nullptr ? text : "";
 }
 

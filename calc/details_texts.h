@@ -2,53 +2,60 @@
 // schedule's CSV header is UTF-8, as the file is.
 #pragma once
 
+#include "convert/cp936_literal.h"
+
 inline constexpr char kTab = '\t';
 inline constexpr char kDetailsLineEnd[] = "\r\n";
 
-inline constexpr char kNoAmountNotice[] =
-    "\xC7\xEB\xCA\xE4\xC8\xEB\xCD\xB8\xD6\xA7\xBD\xF0\xB6\xEE";  // 请输入透支金额
-// 金额过大，无法列出明细
-inline constexpr char kTooLargeNotice[] =
-    "\xBD\xF0\xB6\xEE\xB9\xFD\xB4\xF3\xA3\xAC\xCE\xDE\xB7\xA8\xC1\xD0\xB3\xF6\xC3\xF7\xCF\xB8";
+inline constexpr auto& kTooLargeNotice = "金额过大，无法列出明细"_cp936;
+inline constexpr auto& kTooSmallNotice = "金额过小，无法列出明细"_cp936;
 
-inline constexpr char kDetailsCaption[] = "\xB7\xD6\xC6\xDA\xC3\xF7\xCF\xB8\xA3\xBA";  // 分期明细：
-inline constexpr char kYuanComma[] = "\xD4\xAA\xA3\xAC";                               // 元，
-inline constexpr char kTermUnit[] = "\xC6\xDA";                                        // 期
+inline constexpr auto& kDetailsCaption = "分期明细："_cp936;
+inline constexpr auto& kYuanComma = "元，"_cp936;
+inline constexpr auto& kTermUnit = "期"_cp936;
 // The proposed file name: 分期明细_12345.67元_18期.csv
-inline constexpr char kFileNamePrefix[] = "\xB7\xD6\xC6\xDA\xC3\xF7\xCF\xB8_";  // 分期明细_
-inline constexpr char kFileNameYuan[] = "\xD4\xAA_";                            // 元_
+inline constexpr auto& kFileNamePrefix = "分期明细_"_cp936;
+inline constexpr auto& kFileNameYuan = "元_"_cp936;
 inline constexpr char kFileNameEnd[] = ".csv";
-inline constexpr char kColon[] = "\xA3\xBA";  // ：
+inline constexpr auto& kColon = "："_cp936;
 inline constexpr char kPercent[] = "%";
-inline constexpr char kSimpleRateCaption[] =
-    "\xC4\xEA\xBB\xAF\xC0\xFB\xC2\xCA\xA3\xA8\xB5\xA5\xC0\xFB\xA3\xA9";  // 年化利率（单利）
-inline constexpr char kCompoundRateCaption[] =
-    "\xC4\xEA\xBB\xAF\xC0\xFB\xC2\xCA\xA3\xA8\xB8\xB4\xC0\xFB\xA3\xA9";  // 年化利率（复利）
-inline constexpr char kTailNote[] =
-    "\xB1\xBE\xBD\xF0\xBA\xCD\xCA\xD6\xD0\xF8\xB7\xD1\xB5\xC4\xCE\xB2\xB2\xEE\xBC\xC6\xC8\xEB"
-    "\xD7\xEE\xBA\xF3\xD2\xBB\xC6\xDA\xA1\xA3";  // 本金和手续费的尾差计入最后一期。
+inline constexpr auto& kSimpleRateCaption = "年化利率（单利）"_cp936;
+inline constexpr auto& kCompoundRateCaption = "年化利率（复利）"_cp936;
+inline constexpr auto& kTailNote = "本金和手续费的尾差计入最后一期。"_cp936;
 
-inline constexpr char kScheduleHeader[] =
-    "\xC6\xDA\xCA\xFD\t\xB1\xBE\xBD\xF0\t\xCA\xD6\xD0\xF8\xB7\xD1\t\xD3\xA6\xBB\xB9\t"
-    "\xCA\xA3\xD3\xE0\xD3\xA6\xBB\xB9";  // 期数 本金 手续费 应还 剩余应还
-inline constexpr char kTotalsCaption[] = "\xBA\xCF\xBC\xC6";  // 合计
+inline constexpr auto& kScheduleHeader = "期数\t本金\t手续费\t应还\t剩余应还"_cp936;
+inline constexpr auto& kTotalsCaption = "合计"_cp936;
 
-inline constexpr char kTermsHeader[] =
-    "\xB7\xD6\xC6\xDA\t\xC3\xBF\xD4\xC2\xD7\xDC\xB9\xB2\t\xD7\xDC\xCA\xD6\xD0\xF8\xB7\xD1\t"
-    "\xD7\xDC\xBB\xB9\xBF\xEE\xBD\xF0\xB6\xEE";  // 分期 每月总共 总手续费 总还款金额
-inline constexpr char kNotListedFigure[] = "\xA1\xAA";  // —
+inline constexpr auto& kTermsHeader = "分期\t每月总共\t总手续费\t总还款金额"_cp936;
+inline constexpr auto& kNotListedFigure = "—"_cp936;
 
-inline constexpr char kRepaidCaption[] = "\xD2\xD1\xBB\xB9";             // 已还
-inline constexpr char kSettledInCaption[] = "\xC6\xDA\xA3\xAC\xB5\xDA";  // 期，第
-inline constexpr char kSettledAtOnceCaption[] =
-    "\xC6\xDA\xD2\xBB\xB4\xCE\xBB\xB9\xC7\xE5\xA3\xBA";  // 期一次还清：
-inline constexpr char kAllFeesCaption[] =
-    "\xCA\xA3\xD3\xE0\xCA\xD6\xD0\xF8\xB7\xD1\xD2\xBB\xB4\xCE\xCA\xD5\xC8\xA1";  // 剩余手续费一次收取
-inline constexpr char kCurrentFeeCaption[] =
-    "\xD6\xBB\xCA\xD5\xB5\xB1\xC6\xDA\xCA\xD6\xD0\xF8\xB7\xD1";  // 只收当期手续费
+inline constexpr auto& kRepaidCaption = "已还"_cp936;
+inline constexpr auto& kSettledInCaption = "期，第"_cp936;
+inline constexpr auto& kSettledAtOnceCaption = "期一次还清："_cp936;
+inline constexpr auto& kAllFeesCaption = "剩余手续费一次收取"_cp936;
+inline constexpr auto& kCurrentFeeCaption = "只收当期手续费"_cp936;
+
+inline constexpr auto& kSettlementTableHeader =
+    "何时还清\t剩余手续费一次收取\t年化利率（单利）\t只收当期手续费\t年化利率（单利）"_cp936;
+inline constexpr auto& kMonthOrdinal = "第"_cp936;
+
+inline constexpr auto& kOtherWaysCaption = "其他还法（同为"_cp936;
+inline constexpr auto& kOtherWaysTermEnd = "期）："_cp936;
+inline constexpr auto& kFeeAtOnceCaption = "手续费首期一次收取"_cp936;
+inline constexpr auto& kRevolvingCaption = "不分期，每月还"_cp936;
+inline constexpr auto& kRevolvingDailyRate = "元（日息0.05%）"_cp936;
+inline constexpr auto& kMonthsToRepay = "个月还清"_cp936;
+inline constexpr auto& kNotRepaidInTime = "600个月内还不清"_cp936;
+inline constexpr auto& kInterestCaption = "利息"_cp936;
+inline constexpr auto& kYuan = "元"_cp936;
+inline constexpr auto& kLoanCaption = "消费贷款（年利率"_cp936;
+inline constexpr auto& kLoanKind = "%，等额本息）"_cp936;
+inline constexpr auto& kMonthlyCaption = "每月"_cp936;
+inline constexpr auto& kCheaperCaption = "比分期少"_cp936;
+inline constexpr auto& kDearerCaption = "比分期多"_cp936;
+inline constexpr auto& kSameCostCaption = "与分期相同"_cp936;
+inline constexpr auto& kLoanRatePrompt = "消费贷款：输入贷款年利率后比较"_cp936;
 
 inline constexpr char kCsvByteOrderMark[] = "\xEF\xBB\xBF";
-inline constexpr char kCsvHeader[] =
-    "\xE6\x9C\x9F\xE6\x95\xB0,\xE6\x9C\xAC\xE9\x87\x91,\xE6\x89\x8B\xE7\xBB\xAD\xE8\xB4\xB9,"
-    "\xE5\xBA\x94\xE8\xBF\x98,\xE5\x89\xA9\xE4\xBD\x99\xE5\xBA\x94\xE8\xBF\x98";  // 期数,本金,手续费,应还,剩余应还
-inline constexpr char kCsvTotalsCaption[] = "\xE5\x90\x88\xE8\xAE\xA1";  // 合计
+inline constexpr char kCsvHeader[] = "期数,本金,手续费,应还,剩余应还";
+inline constexpr char kCsvTotalsCaption[] = "合计";

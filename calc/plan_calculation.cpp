@@ -6,20 +6,21 @@
 #include "convert/decimal_rounding.h"
 #include "convert/double_precision.h"
 #include "convert/text_to_number.h"
+#include "ui/main_window_controls.h"
 #include "ui/window_ops.h"
 
 namespace {
 
 struct TermRow {
-  Control radioBox;
+  MainWindowControl radioBox;
   std::int32_t term;
   float monthlyRate;  // single precision on purpose: the products use 0.006500000134110451 etc.
 };
 
 constexpr TermRow kTermTable[] = {
-    {Control::单选框1, 12, 0.0065f},
-    {Control::单选框2, 18, 0.007f},
-    {Control::单选框3, 24, 0.0072f},
+    {MainWindowControl::单选框1, 12, 0.0065f},
+    {MainWindowControl::单选框2, 18, 0.007f},
+    {MainWindowControl::单选框3, 24, 0.0072f},
 };
 
 const TermRow& RowOfTerm(std::int32_t term) {
@@ -73,7 +74,7 @@ PlanState CalculatePlan(const char* amountText, std::int32_t term) {
 }
 
 void RecalculatePlan() {
-  char* amountText = ReadControlText(Control::编辑框1);
+  char* amountText = ReadControlText(MainWindowControl::编辑框1);
   planState = CalculatePlan(amountText, CheckedTerm());
   ReleaseMemory(amountText);
 }

@@ -1,49 +1,32 @@
 #include "calc/plan_details.h"
 
-#include <charconv>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "calc/annual_rate.h"
+#include "calc/details_cells.h"
 #include "calc/details_texts.h"
 #include "calc/early_settlement.h"
 #include "calc/money_text.h"
+#include "calc/other_ways.h"
 #include "calc/plan_calculation.h"
 #include "calc/plan_schedule.h"
+#include "calc/settlement_table.h"
+#include "calc/summary_texts.h"
 #include "convert/text_to_number.h"
 
 namespace {
 
 constexpr std::int32_t kTerms[] = {12, 18, 24};
 constexpr int kTermFigureColumns = 4;
-// Room for the longest listed texts (about 2,300 and 1,500 bytes, for 24 months of ten-digit
+// Room for the longest listed texts (about 3,800 and 1,500 bytes, for 24 months of ten-digit
 // figures), so that each is built in one allocation.
-constexpr std::size_t kDetailsCapacity = 2560;
+constexpr std::size_t kDetailsCapacity = 4096;
 constexpr std::size_t kCsvCapacity = 1664;
 
 PlanSchedule ScheduleOfTexts(const char* amountText, std::int32_t term) {
   return ScheduleOfPlan(CalculatePlan(amountText, term));
-}
-
-void AppendInteger(std::string& text, std::int64_t value) {
-  char digits[24];
-  const std::to_chars_result written = std::to_chars(digits, digits + sizeof digits, value);
-  text.append(digits, written.ptr);
-}
-
-void AppendPercent(std::string& text, std::int64_t hundredths) {
-  AppendMoney(text, hundredths, false);
-  text += kPercent;
-}
-
-void AppendMoneyCell(std::string& text, std::int64_t cents) {
-  text += kTab;
-  AppendMoney(text, cents, true);
-}
-
-void EndLine(std::string& text) {
-  text += kDetailsLineEnd;
 }
 
 // Caption, amount lent and term, then both annual rates and the note on the tail cents.
@@ -147,13 +130,28 @@ void AppendSettlement(std::string& text, const PlanSchedule& schedule, std::int3
   AppendSettlementOption(text, kCurrentFeeCaption, settlement.currentFee);
 }
 
+void AppendEverySettlement(std::string& text, const PlanSchedule& schedule) {
+  const SettlementTable table = SettlementTableOf(schedule);
+  if (table.count == 0) return;
+  EndLine(text);
+  AppendSettlementTable(text, table);
+}
+
 const char* NoticeOf(PlanListing listing) {
-  return listing == PlanListing::tooLarge ? kTooLargeNotice : kNoAmountNotice;
+  switch (listing) {
+    case PlanListing::tooLarge:
+      return kTooLargeNotice;
+    case PlanListing::tooSmall:
+      return kTooSmallNotice;
+    default:
+      return kAmountPrompt;
+  }
 }
 
 }  // namespace
 
-std::string PlanDetailsText(const char* amountText, std::int32_t term, const char* repaidText) {
+std::string PlanDetailsText(const char* amountText, std::int32_t term, const char* repaidText,
+                            const char* loanRateText) {
   const PlanSchedule schedule = ScheduleOfTexts(amountText, term);
   if (schedule.listing != PlanListing::listed) return NoticeOf(schedule.listing);
   const long double monthlyRate = MonthlyInternalRate(RowsOf(schedule), schedule.amountLent);
@@ -163,6 +161,9 @@ std::string PlanDetailsText(const char* amountText, std::int32_t term, const cha
   AppendSchedule(text, schedule);
   AppendTerms(text, amountText, schedule, monthlyRate);
   AppendSettlement(text, schedule, TextToInteger(repaidText));
+  AppendEverySettlement(text, schedule);
+  EndLine(text);
+  AppendOtherWays(text, OtherWaysOf(schedule, loanRateText));
   return text;
 }
 

@@ -48,6 +48,13 @@ void FillRows(PlanSchedule& schedule, std::int64_t principal, std::int64_t fee) 
                          remaining - lastPrincipal - lastFee};
 }
 
+bool AnyRowNegative(const PlanSchedule& schedule) {
+  for (const ScheduleRow& row : RowsOf(schedule)) {
+    if (row.principal < 0 || row.fee < 0 || row.payment < 0) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 PlanSchedule ScheduleOfPlan(const PlanState& plan) {
@@ -62,5 +69,9 @@ PlanSchedule ScheduleOfPlan(const PlanState& plan) {
   // Above zero: two different figures rounded to cents keep different cents.
   schedule.amountLent = schedule.totalRepayment - schedule.totalFee;
   FillRows(schedule, CentsOf(plan.monthlyPrincipal), CentsOf(plan.monthlyFee));
-  return schedule;
+  if (!AnyRowNegative(schedule)) return schedule;
+  PlanSchedule tooSmall{};
+  tooSmall.listing = PlanListing::tooSmall;
+  tooSmall.term = plan.term;
+  return tooSmall;
 }

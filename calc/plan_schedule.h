@@ -2,7 +2,9 @@
 // the summaries show it (rounded to cents); rows 1 to n - 1 carry the monthly principal and fee,
 // row n what is left of the amount lent and of the total fee, so that the rows add up exactly
 // to the totals. A plan is listed only when every figure is finite, the amount lent is above
-// zero and the total repayment is below 1e11 yuan (beyond it the texts no longer hold cents).
+// zero and the total repayment is below 1e11 yuan (beyond it the texts no longer hold cents),
+// and only when no row's principal, fee or payment is negative: below a few yuan the last row's
+// tail can be, and no lender writes such a schedule.
 #pragma once
 
 #include <cstddef>
@@ -11,7 +13,7 @@
 
 #include "calc/plan_state.h"
 
-enum class PlanListing { listed, noAmount, tooLarge };
+enum class PlanListing { listed, noAmount, tooLarge, tooSmall };
 
 inline constexpr std::int32_t kLongestTerm = 24;
 

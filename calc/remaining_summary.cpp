@@ -9,6 +9,7 @@
 #include "convert/double_precision.h"
 #include "convert/number_to_text.h"
 #include "convert/text_to_number.h"
+#include "ui/main_window_controls.h"
 #include "ui/window_ops.h"
 
 namespace {
@@ -49,12 +50,12 @@ const char* ComposeRemainingSummary(const PlanState& plan, bool amountPresent,
 }
 
 void ShowRemainingSummary() {
-  char* amountText = ReadControlText(Control::编辑框1);
+  char* amountText = ReadControlText(MainWindowControl::编辑框1);
   const bool amountPresent = IsTyped(amountText);
   ReleaseMemory(amountText);
-  char* repaidText = ReadControlText(Control::编辑框2);
+  char* repaidText = ReadControlText(MainWindowControl::编辑框2);
   SummaryText summary;
-  SetControlText(Control::标签5,
+  SetControlText(MainWindowControl::标签5,
                  ComposeRemainingSummary(planState, amountPresent, repaidText, summary));
   ReleaseMemory(repaidText);
 }

@@ -9,6 +9,7 @@
 #include "calc/summary_text.h"
 #include "calc/summary_texts.h"
 #include "convert/number_to_text.h"
+#include "ui/main_window_controls.h"
 #include "ui/window_ops.h"
 
 namespace {
@@ -62,5 +63,5 @@ const char* ComposeRepaymentSummary(const PlanState& plan, SummaryText& summary)
 
 void ShowRepaymentSummary() {
   SummaryText summary;
-  SetControlText(Control::标签2, ComposeRepaymentSummary(planState, summary));
+  SetControlText(MainWindowControl::标签2, ComposeRepaymentSummary(planState, summary));
 }

@@ -12,7 +12,17 @@ at once the monthly principal, the monthly fee, the monthly total, the
 total fee and the total repayment; type how many instalments are already
 repaid to see how many remain and what is still to pay.
 
-The program's texts are Simplified Chinese.]])
+Ctrl+D, or the right-click menu, opens a second window with what the plan
+really costs: the annualised rate (simple and compound), the schedule
+month by month with its totals, the three terms side by side, what
+settling early costs in any month, and other ways to pay the same amount
+(the fee at once, revolving credit, a consumer loan at a typed rate). It
+copies as text for a spreadsheet and saves the schedule as a CSV file.
+
+The program's texts are Simplified Chinese, and so are Qt's own. It keeps
+no data of its own: it writes only the CSV files the user saves, and Qt's
+file dialog remembers its last folder and view in
+~/.config/QtProject.conf.]])
 
 if(WIN32)
   set(CPACK_GENERATOR ZIP)
@@ -29,8 +39,14 @@ else()
   set(CPACK_DEBIAN_PACKAGE_SECTION utils)
   set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
   # The libraries the program links come from dpkg-shlibdeps; Qt loads its platform plugin and
-  # the window needs a font that draws Chinese, which no library dependency brings in.
+  # its own Chinese texts, and the window needs a font that draws Chinese, which no library
+  # dependency brings in.
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-  set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-wqy-microhei | fonts-noto-cjk, qt6-qpa-plugins")
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "fonts-wqy-microhei | fonts-noto-cjk, qt6-qpa-plugins, qt6-translations-l10n")
+  # Two builds of one commit give the same package: every time stamp in it is the commit's date
+  # (SOURCE_DATE_EPOCH, as Debian builds packages), unless the caller sets one.
+  set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/PackageTimestamp.cmake)
+  set(CPACK_CALC_SOURCE_DIR ${PROJECT_SOURCE_DIR})
 endif()
 include(CPack)

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "convert/cp936_literal.h"
 #include "convert/text_copy.h"
 
 namespace {
@@ -71,11 +72,11 @@ char* FormatDateTime(double dayCount) {
 
   // The date, then the time only as far as it is not zero: hours, minutes, seconds.
   char text[96];
-  char* out = AppendNumber(text, date.year, "\xC4\xEA");                                   // 年
-  out = AppendNumber(out, date.month, "\xD4\xC2");                                         // 月
-  out = AppendNumber(out, date.day, "\xC8\xD5");                                           // 日
-  if (hour != 0 || minute != 0 || second != 0) out = AppendNumber(out, hour, "\xCA\xB1");  // 时
-  if (minute != 0 || second != 0) out = AppendNumber(out, minute, "\xB7\xD6");             // 分
-  if (second != 0) out = AppendNumber(out, second, "\xC3\xEB");                            // 秒
+  char* out = AppendNumber(text, date.year, "年"_cp936);
+  out = AppendNumber(out, date.month, "月"_cp936);
+  out = AppendNumber(out, date.day, "日"_cp936);
+  if (hour != 0 || minute != 0 || second != 0) out = AppendNumber(out, hour, "时"_cp936);
+  if (minute != 0 || second != 0) out = AppendNumber(out, minute, "分"_cp936);
+  if (second != 0) out = AppendNumber(out, second, "秒"_cp936);
   return NewText(text, static_cast<std::size_t>(out - text));
 }

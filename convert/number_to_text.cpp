@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "convert/cp936_literal.h"
 #include "convert/date_time.h"
 #include "convert/general_format.h"
 #include "convert/six_digit_rounding.h"
@@ -15,8 +16,8 @@ namespace {
 
 constexpr int kFloatDigits = 6;
 constexpr int kDoubleDigits = 13;
-constexpr const char* kTrueText = "\xD5\xE6";   // 真
-constexpr const char* kFalseText = "\xBC\xD9";  // 假
+constexpr const char* kTrueText = "真"_cp936;
+constexpr const char* kFalseText = "假"_cp936;
 
 char* IntegerText(std::int64_t number) {
   char text[24];

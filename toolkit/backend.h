@@ -27,6 +27,8 @@ struct ScreenSize {
 };
 
 inline constexpr int kNoControl = -1;
+// No window of the table: none was opened over, or another program's window is active.
+inline constexpr int kNoWindow = -1;
 
 // The most characters an edit box holds: text typed or pasted beyond it is cut there, as each
 // platform's own edit box cuts at its limit. Without one, a huge paste (10 MB of digits) leaves
@@ -91,7 +93,7 @@ class Backend {
   virtual FilePath DocumentsFolder() = 0;
   // The system calls a save makes.
   virtual FileSystem& Files() = 0;
-  // The system's description of a failure of the file functions, for a message box.
+  // Why a file function failed, in Chinese (CP936), for a message box.
   virtual std::string ErrorReason(std::error_code error) = 0;
 
   // Dispatches native messages until QuitLoop.

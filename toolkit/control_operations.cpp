@@ -12,6 +12,7 @@
 #include "toolkit/memory_service.h"
 #include "toolkit/runtime_error.h"
 #include "toolkit/runtime_state.h"
+#include "toolkit/window_queries.h"
 
 namespace toolkit {
 namespace {

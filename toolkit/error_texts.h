@@ -1,41 +1,30 @@
 // The runtime error's fixed texts, as the error box shows them (CP936).
 #pragma once
 
+#include "convert/cp936_literal.h"
+
 namespace toolkit::error_texts {
 
-inline constexpr char kTableUnreadable[] =
-    "\xD4\xD8\xC8\xEB\xB4\xB0\xBF\xDA\xC4\xA3\xB0\xE5\xCA\xFD\xBE\xDD\xB6\xCE\xB3\xF6\xB4\xED"
-    "!";  // 载入窗口模板数据段出错!
-inline constexpr char kStartWindowFailed[] =
-    "\xD4\xD8\xC8\xEB\xC6\xF4\xB6\xAF\xB4\xB0\xBF\xDA\xCA\xA7\xB0\xDC";  // 载入启动窗口失败
-inline constexpr char kAllocationFailedBefore[] = "\xB7\xD6\xC5\xE4 ";   // 分配
-inline constexpr char kAllocationFailedAfter[] =
-    " \xD7\xD6\xBD\xDA\xC4\xDA\xB4\xE6\xCA\xA7\xB0\xDC!";  //  字节内存失败!
-inline constexpr char kUnknownWindow[] =
-    "\xCE\xB4\xD4\xD8\xC8\xEB\xD3\xFB\xB7\xC3\xCE\xCA\xB4\xB0\xBF\xDA\xD7\xE9\xBC\xFE\xCB\xF9\xD4"
-    "\xDA"
-    "\xB5\xC4\xB4\xB0\xBF\xDA";  // 未载入欲访问窗口组件所在的窗口
-inline constexpr char kWindowNotLoaded[] =
-    "\xD6\xB8\xB6\xA8\xB4\xB0\xBF\xDA\xC9\xD0\xCE\xB4\xD4\xD8\xC8\xEB";  // 指定窗口尚未载入
-inline constexpr char kEventWindowMissing[] =
-    "\xCE\xB4\xD5\xD2\xB5\xBD\xD2\xFD\xB7\xA2\xCA\xC2\xBC\xFE\xB5\xC4\xB4\xB0\xBF\xDA";  // 未找到引发事件的窗口
-inline constexpr char kEventControlMissing[] =
-    "\xCE\xB4\xD5\xD2\xB5\xBD\xD2\xFD\xB7\xA2\xCA\xC2\xBC\xFE\xB5\xC4\xB4\xB0\xBF\xDA\xD7\xE9\xBC"
-    "\xFE";  // 未找到引发事件的窗口组件
-inline constexpr char kEventControlInvalid[] =
-    "\xD2\xFD\xB7\xA2\xCA\xC2\xBC\xFE\xB5\xC4\xB4\xB0\xBF\xDA\xD7\xE9\xBC\xFE\xCE\xDE\xD0"
-    "\xA7";  // 引发事件的窗口组件无效
+inline constexpr auto& kTableUnreadable = "载入窗口模板数据段出错!"_cp936;
+inline constexpr auto& kStartWindowFailed = "载入启动窗口失败"_cp936;
+inline constexpr auto& kAllocationFailedBefore = "分配 "_cp936;
+inline constexpr auto& kAllocationFailedAfter = " 字节内存失败!"_cp936;
+inline constexpr auto& kUnknownWindow = "未载入欲访问窗口组件所在的窗口"_cp936;
+inline constexpr auto& kWindowNotLoaded = "指定窗口尚未载入"_cp936;
+inline constexpr auto& kEventWindowMissing = "未找到引发事件的窗口"_cp936;
+inline constexpr auto& kEventControlMissing = "未找到引发事件的窗口组件"_cp936;
+inline constexpr auto& kEventControlInvalid = "引发事件的窗口组件无效"_cp936;
 
 // The message box's own parts.
-inline constexpr char kHeading[] = "\xD4\xCB\xD0\xD0\xCA\xB1\xB3\xF6\xB4\xED!";  // 运行时出错!
-inline constexpr char kCodeLabel[] = "\xB4\xED\xCE\xF3\xB4\xFA\xC2\xEB\xA3\xBA";  // 错误代码：
-inline constexpr char kMessageLabel[] = "\xB4\xED\xCE\xF3\xD0\xC5\xCF\xA2\xA3\xBA";  // 错误信息：
-inline constexpr char kCaption[] = "\xB4\xED\xCE\xF3";                               // 错误
+inline constexpr auto& kHeading = "运行时出错!"_cp936;
+inline constexpr auto& kCodeLabel = "错误代码："_cp936;
+inline constexpr auto& kMessageLabel = "错误信息："_cp936;
+inline constexpr auto& kCaption = "错误"_cp936;
 
 // The message box of a file that could not be saved, before the system's reason.
-inline constexpr char kSaveFailed[] =
-    "\xCE\xC4\xBC\xFE\xCE\xB4\xC4\xDC\xB1\xA3\xB4\xE6\xA3\xBA";  // 文件未能保存：
+inline constexpr auto& kSaveFailed = "文件未能保存："_cp936;
 // Then, on a line of its own, before the name of a temporary file the save could not remove.
+// Hex: 临, 删 and 除 are not in the literal's table.
 inline constexpr char kTemporaryLeft[] =
     "\xC1\xD9\xCA\xB1\xCE\xC4\xBC\xFE\xCE\xB4\xC4\xDC\xC9\xBE\xB3\xFD\xA3\xBA";  // 临时文件未能删除：
 

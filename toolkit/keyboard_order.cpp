@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "toolkit/backend.h"
+#include "toolkit/window_queries.h"
 
 namespace toolkit {
 namespace {
@@ -33,16 +34,6 @@ std::vector<int> KeyboardOrder(const WindowDescription& window) {
 }
 
 }  // namespace
-
-bool IsDisabled(const std::vector<bool>& disabled, int control) {
-  return control >= 0 && static_cast<std::size_t>(control) < disabled.size() &&
-         disabled[static_cast<std::size_t>(control)];
-}
-
-bool IsKind(const WindowDescription& window, int control, ControlKind kind) {
-  return control >= 0 && control < static_cast<int>(window.controls.size()) &&
-         window.controls[static_cast<std::size_t>(control)].kind == kind;
-}
 
 int NextEnabledInKeyboardOrder(const WindowDescription& window, const std::vector<bool>& disabled,
                                int from, bool backwards) {

@@ -23,9 +23,4 @@ int NextEnabledInKeyboardOrder(const WindowDescription& window, const std::vecto
 // The radio box after (or before) from in the group, wrapping around.
 int NextInRadioGroup(const WindowDescription& window, int from, bool backwards);
 
-bool IsKind(const WindowDescription& window, int control, ControlKind kind);
-
-// disabled is by control, shorter when the last ones never were.
-bool IsDisabled(const std::vector<bool>& disabled, int control);
-
 }  // namespace toolkit

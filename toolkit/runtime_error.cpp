@@ -1,21 +1,14 @@
 #include "toolkit/runtime_error.h"
 
-#include <charconv>
 #include <cstdlib>
-#include <iterator>
 #include <new>
 
+#include "convert/decimal_text.h"
 #include "toolkit/backend.h"
 #include "toolkit/error_texts.h"
 #include "toolkit/runtime_state.h"
 
 namespace toolkit {
-
-std::string DecimalText(std::int64_t value) {
-  char digits[20];  // "-9223372036854775808"
-  char* end = std::to_chars(std::begin(digits), std::end(digits), value).ptr;
-  return std::string(std::begin(digits), end);
-}
 
 std::string BuildRuntimeErrorMessage(std::int32_t code, const char* message) {
   std::string text = error_texts::kHeading;

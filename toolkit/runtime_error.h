@@ -15,7 +15,4 @@ namespace toolkit {
 // "错误信息：" message CR LF when the message is not empty. message is CP936; null is empty.
 std::string BuildRuntimeErrorMessage(std::int32_t code, const char* message);
 
-// The decimal digits of a value, with a leading "-" when negative.
-std::string DecimalText(std::int64_t value);
-
 }  // namespace toolkit

@@ -10,8 +10,6 @@
 
 namespace toolkit::detail {
 
-inline constexpr int kNoWindow = -1;
-
 struct WindowState {
   bool loaded = false;
   int rememberedFocus = kNoControl;  // the focus when the window was last deactivated

@@ -94,7 +94,8 @@ struct Binding {
 };
 
 // An item of a window's context menu, which opens on a right click on the window's background
-// or on a label.
+// or on a label. The item shows the keys of the shortcut that runs the same routine, if one
+// does (menu_shortcut.h).
 struct MenuItem {
   const char* text;
   BoundRoutine routine;

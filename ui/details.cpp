@@ -4,28 +4,27 @@
 
 #include "calc/plan_details.h"
 #include "calc/plan_state.h"
+#include "convert/cp936_literal.h"
 #include "toolkit/control_operations.h"
 #include "toolkit/file_save.h"
 #include "toolkit/memory_service.h"
 #include "toolkit/runtime.h"
-#include "ui/details_window.h"
 #include "ui/program_windows.h"
-#include "ui/window_ops.h"
 
 namespace {
 
 constexpr char kLineEnd[] = "\r\n";
 
-toolkit::ControlRef InDetails(DetailsControl control) {
-  return {kDetailsWindow, static_cast<int>(control)};
+// A control's text as a string, the block released.
+std::string TextOf(toolkit::ControlRef control) {
+  char* block = toolkit::ReadControlText(control);
+  std::string text = block == nullptr ? std::string() : std::string(block);
+  toolkit::ReleaseMemory(block);
+  return text;
 }
 
-// A box's text as a string, the block released.
-std::string BoxText(Control control) {
-  char* block = ReadControlText(control);
-  std::string text = block == nullptr ? std::string() : std::string(block);
-  ReleaseMemory(block);
-  return text;
+std::string BoxText(MainWindowControl control) {
+  return TextOf(ControlRefOf(control));
 }
 
 // What the details describe: the boxes as they stand, and the term of the last recalculation
@@ -37,7 +36,7 @@ struct PlanTexts {
 };
 
 PlanTexts CurrentPlanTexts() {
-  return {BoxText(Control::编辑框1), planState.term, BoxText(Control::编辑框2)};
+  return {BoxText(MainWindowControl::编辑框1), planState.term, BoxText(MainWindowControl::编辑框2)};
 }
 
 }  // namespace
@@ -48,8 +47,8 @@ void OpenDetails() {
 }
 
 void CopySummary() {
-  std::string summary = BoxText(Control::标签2);
-  const std::string remaining = BoxText(Control::标签5);
+  std::string summary = BoxText(MainWindowControl::标签2);
+  const std::string remaining = BoxText(MainWindowControl::标签5);
   // The repayment summary ends its last line itself; the remaining one goes on a line of its own.
   if (!remaining.empty() && !summary.empty() && !summary.ends_with(kLineEnd)) summary += kLineEnd;
   summary += remaining;
@@ -59,14 +58,16 @@ void CopySummary() {
 void RefreshDetails() {
   if (!toolkit::IsWindowOpen(kDetailsWindow)) return;
   const PlanTexts plan = CurrentPlanTexts();
-  const std::string text = PlanDetailsText(plan.amount.c_str(), plan.term, plan.repaid.c_str());
-  toolkit::SetControlText(InDetails(DetailsControl::明细文本), text.c_str());
-  toolkit::SetControlEnabled(InDetails(DetailsControl::另存为按钮),
+  const std::string loanRate = TextOf(ControlRefOf(DetailsControl::贷款利率框));
+  const std::string text =
+      PlanDetailsText(plan.amount.c_str(), plan.term, plan.repaid.c_str(), loanRate.c_str());
+  toolkit::SetControlText(ControlRefOf(DetailsControl::明细文本), text.c_str());
+  toolkit::SetControlEnabled(ControlRefOf(DetailsControl::另存为按钮),
                              PlanDetailsListed(plan.amount.c_str(), plan.term));
 }
 
 void CopyDetails() {
-  char* text = toolkit::ReadControlText(InDetails(DetailsControl::明细文本));
+  char* text = toolkit::ReadControlText(ControlRefOf(DetailsControl::明细文本));
   toolkit::CopyTextToClipboard(text);
   toolkit::ReleaseMemory(text);
 }

@@ -3,8 +3,9 @@
 #include "calc/plan_calculation.h"
 #include "calc/remaining_summary.h"
 #include "calc/repayment_summary.h"
+#include "convert/cp936_literal.h"
 #include "ui/details.h"
-#include "ui/window_ops.h"
+#include "ui/main_window_controls.h"
 
 namespace {
 
@@ -23,22 +24,22 @@ void RedoRemaining() {
 
 void DoNothing() {}
 
-constexpr int Index(Control control) {
+constexpr int Index(MainWindowControl control) {
   return static_cast<int>(control);
 }
 
 constexpr toolkit::Binding kBindings[] = {
-    {Index(Control::编辑框1), toolkit::kEditContentChanged, RecalculateAll},
-    {Index(Control::单选框1), toolkit::kRadioClicked, RecalculateAll},
-    {Index(Control::单选框2), toolkit::kRadioClicked, RecalculateAll},
-    {Index(Control::单选框3), toolkit::kRadioClicked, RecalculateAll},
-    {Index(Control::编辑框2), toolkit::kEditContentChanged, RedoRemaining},
+    {Index(MainWindowControl::编辑框1), toolkit::kEditContentChanged, RecalculateAll},
+    {Index(MainWindowControl::单选框1), toolkit::kRadioClicked, RecalculateAll},
+    {Index(MainWindowControl::单选框2), toolkit::kRadioClicked, RecalculateAll},
+    {Index(MainWindowControl::单选框3), toolkit::kRadioClicked, RecalculateAll},
+    {Index(MainWindowControl::编辑框2), toolkit::kEditContentChanged, RedoRemaining},
     {toolkit::kWindowItself, toolkit::kWindowCreated, DoNothing},
 };
 
 constexpr toolkit::MenuItem kMenu[] = {
-    {"\xB7\xD6\xC6\xDA\xC3\xF7\xCF\xB8\xA1\xAD", OpenDetails},  // 分期明细…
-    {"\xB8\xB4\xD6\xC6\xD5\xAA\xD2\xAA", CopySummary},          // 复制摘要
+    {"分期明细…"_cp936, OpenDetails},
+    {"复制摘要"_cp936, CopySummary},
 };
 
 constexpr toolkit::Shortcut kShortcuts[] = {

@@ -1,7 +1,9 @@
 #include "ui/main_window.h"
 
+#include "calc/summary_texts.h"
+#include "convert/cp936_literal.h"
 #include "ui/events.h"
-#include "ui/window_ops.h"
+#include "ui/main_window_controls.h"
 
 namespace {
 
@@ -28,7 +30,7 @@ constexpr ControlDescription EditBox(const char* name, toolkit::Rect rect,
 
 // A screen reader reads the text as part of what the named box is for.
 constexpr ControlDescription FixedLabel(const char* name, toolkit::Rect rect, const char* text,
-                                        Control names) {
+                                        MainWindowControl names) {
   return {.kind = ControlKind::kLabel,
           .name = name,
           .rect = rect,
@@ -57,20 +59,18 @@ constexpr ControlDescription RadioBox(const char* name, toolkit::Rect rect, cons
           .wordWrap = true};
 }
 
-// In the order of the Control enum. The right ends of 标签1, 标签4 and 单选框3 lie beyond the
-// client area; only their visible parts show.
+// In the order of the MainWindowControl enum. The right ends of 标签1, 标签4 and 单选框3 lie beyond
+// the client area; only their visible parts show.
 constexpr ControlDescription kControls[] = {
     EditBox("编辑框1", {8, 8, 152, 24}, toolkit::NumberReading::kValue, "透支金额，单位为元"),
-    FixedLabel("标签1", {168, 8, 40, 32}, "\xD4\xAA", Control::编辑框1),  // 元
-    RadioBox("单选框1", {8, 40, 64, 24}, "12\xC6\xDA", false),            // 12期
-    RadioBox("单选框2", {72, 40, 64, 24}, "18\xC6\xDA", false),           // 18期
-    RadioBox("单选框3", {136, 40, 64, 24}, "24\xC6\xDA", true),           // 24期
-    SummaryLabel("标签2", {6, 64, 176, 104},
-                 "\xC7\xEB\xCA\xE4\xC8\xEB\xCD\xB8\xD6\xA7\xBD\xF0\xB6\xEE"),  // 请输入透支金额
-    FixedLabel("标签3", {8, 172, 40, 32},
-               "\xD2\xD1\xB3\xA5\xBB\xB9:", Control::编辑框2),  // 已偿还:
+    FixedLabel("标签1", {168, 8, 40, 32}, "元"_cp936, MainWindowControl::编辑框1),
+    RadioBox("单选框1", {8, 40, 64, 24}, "12期"_cp936, false),
+    RadioBox("单选框2", {72, 40, 64, 24}, "18期"_cp936, false),
+    RadioBox("单选框3", {136, 40, 64, 24}, "24期"_cp936, true),
+    SummaryLabel("标签2", {6, 64, 176, 104}, kAmountPrompt),
+    FixedLabel("标签3", {8, 172, 40, 32}, "已偿还:"_cp936, MainWindowControl::编辑框2),
     EditBox("编辑框2", {56, 176, 104, 24}, toolkit::NumberReading::kValueAndCount, "已偿还的期数"),
-    FixedLabel("标签4", {168, 172, 40, 32}, "\xC6\xDA", Control::编辑框2),  // 期
+    FixedLabel("标签4", {168, 172, 40, 32}, "期"_cp936, MainWindowControl::编辑框2),
     SummaryLabel("标签5", {6, 208, 176, 56}, ""),
 };
 
@@ -79,9 +79,7 @@ constexpr ControlDescription kControls[] = {
 const toolkit::WindowDescription& MainWindow() {
   static const toolkit::WindowDescription window{
       .name = "主窗口",
-      .caption =
-          "\xD4\xC6\xE1\xB0\xD0\xC5\xD3\xC3\xBF\xA8\xB2\xBD\xB2\xBD\xB0\xB2\xB7\xD6\xC6"
-          "\xDA",  // 云岚信用卡步步安分期
+      .caption = "云岚信用卡步步安分期"_cp936,
       .width = 195,
       .height = 302,
       .escapeCloses = true,

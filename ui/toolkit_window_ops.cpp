@@ -2,26 +2,20 @@
 
 #include "toolkit/control_operations.h"
 #include "toolkit/memory_service.h"
+#include "ui/program_windows.h"
 
 namespace {
 
-// The main window is the only window of the table handed to the toolkit.
-constexpr int kMainWindow = 0;
-
-toolkit::ControlRef InMainWindow(Control control) {
-  return {kMainWindow, static_cast<int>(control)};
+char* ReadText(MainWindowControl control) {
+  return toolkit::ReadControlText(ControlRefOf(control));
 }
 
-char* ReadText(Control control) {
-  return toolkit::ReadControlText(InMainWindow(control));
+std::int32_t IsChecked(MainWindowControl control) {
+  return toolkit::IsControlChecked(ControlRefOf(control));
 }
 
-std::int32_t IsChecked(Control control) {
-  return toolkit::IsControlChecked(InMainWindow(control));
-}
-
-void SetText(Control control, const char* text) {
-  toolkit::SetControlText(InMainWindow(control), text);
+void SetText(MainWindowControl control, const char* text) {
+  toolkit::SetControlText(ControlRefOf(control), text);
 }
 
 }  // namespace

@@ -6,13 +6,13 @@
 
 namespace {
 
-char* ReadNothing(Control) {
+char* ReadNothing(MainWindowControl) {
   return nullptr;
 }
-std::int32_t NoneChecked(Control) {
+std::int32_t NoneChecked(MainWindowControl) {
   return 0;
 }
-void DropText(Control, const char*) {}
+void DropText(MainWindowControl, const char*) {}
 
 WindowOps installedOps{ReadNothing, NoneChecked, DropText, AllocateBlock, ReleaseBlock};
 
@@ -24,15 +24,15 @@ WindowOps InstallWindowOps(const WindowOps& ops) {
   return replaced;
 }
 
-char* ReadControlText(Control control) {
+char* ReadControlText(MainWindowControl control) {
   return installedOps.readControlText(control);
 }
 
-std::int32_t IsControlChecked(Control control) {
+std::int32_t IsControlChecked(MainWindowControl control) {
   return installedOps.isControlChecked(control);
 }
 
-void SetControlText(Control control, const char* text) {
+void SetControlText(MainWindowControl control, const char* text) {
   installedOps.setControlText(control, text);
 }
 

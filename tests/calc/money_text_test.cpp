@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <random>
 #include <string>
 
+#include "calc/plan_calculation.h"
+#include "calc/plan_schedule.h"
 #include "convert/block_heap.h"
 #include "convert/fixed_format.h"
 
@@ -21,9 +24,10 @@ std::string Written(double value) {
   return text;
 }
 
+// What the summaries' formatter writes: every money text must be these bytes.
 std::string Formatted(double value) {
   char* text = FormatFixed(value, true, 2, true);
-  std::string copy = text;
+  std::string copy(text != nullptr ? text : "");
   ReleaseBlock(text);
   return copy;
 }
@@ -66,6 +70,52 @@ TEST(MoneyText, ManyValuesAreFormatFixedsText) {
         ++mismatches;
         ADD_FAILURE() << std::hexfloat << value << ": " << written << " != " << formatted;
       }
+    }
+  }
+}
+
+// The details write their money texts from cents directly.
+std::string MoneyText(std::int64_t cents) {
+  std::string text;
+  AppendMoney(text, cents, true);
+  return text;
+}
+
+TEST(MoneyText, SameBytesAsTheFormatter) {
+  for (std::int64_t cents = -200'000; cents <= 200'000; ++cents) {
+    ASSERT_EQ(MoneyText(cents), Formatted(static_cast<double>(cents) / 100)) << cents;
+  }
+  // Every magnitude up to the limit of 1e11 yuan, with varied digits.
+  std::uint64_t state = 1;
+  for (int i = 0; i < 200'000; ++i) {
+    state = state * 6364136223846793005u + 1442695040888963407u;
+    const auto cents = static_cast<std::int64_t>((state >> 11) % 10'000'000'000'000u) >> (i % 40);
+    ASSERT_EQ(MoneyText(cents), Formatted(static_cast<double>(cents) / 100)) << cents;
+  }
+  ASSERT_EQ(MoneyText(9'999'999'999'999), Formatted(99'999'999'999.99));
+}
+
+TEST(MoneyText, PlainForTheCsv) {
+  std::string text;
+  AppendMoney(text, -123456789, false);
+  EXPECT_EQ(text, "-1234567.89");
+}
+
+// The three-term rows and the totals show the plan's figures as the repayment summary does.
+TEST(PlanSchedule, CentsAreTheSummaryFigures) {
+  for (double amount = 0.01; amount < 8e10; amount *= 1.0137) {
+    char digits[32];
+    const std::string amountText(digits, std::to_chars(digits, digits + sizeof digits, amount).ptr);
+    for (const std::int32_t term : {12, 18, 24}) {
+      const PlanState plan = CalculatePlan(amountText.c_str(), term);
+      const PlanSchedule schedule = ScheduleOfPlan(plan);
+      if (schedule.listing != PlanListing::listed) continue;
+      ASSERT_EQ(MoneyText(schedule.monthlyTotal), Formatted(plan.monthlyTotal)) << amountText;
+      ASSERT_EQ(MoneyText(schedule.totalFee), Formatted(plan.totalFee)) << amountText;
+      ASSERT_EQ(MoneyText(schedule.totalRepayment), Formatted(plan.totalRepayment)) << amountText;
+      ASSERT_EQ(MoneyText(schedule.rows[0].principal), Formatted(plan.monthlyPrincipal))
+          << amountText;
+      ASSERT_EQ(MoneyText(schedule.rows[0].fee), Formatted(plan.monthlyFee)) << amountText;
     }
   }
 }

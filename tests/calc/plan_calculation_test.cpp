@@ -8,7 +8,7 @@
 
 #include "calc/plan_state.h"
 #include "convert/block_heap.h"
-#include "tests/support/cp936.h"
+#include "convert/cp936_literal.h"
 #include "ui/window_ops.h"
 
 namespace {
@@ -73,16 +73,16 @@ TEST(PlanCalculation, AbsentTextIsAnEmptyBox) {
 // A window in which no radio box is checked, which the real window never reaches; it counts the
 // texts set on its labels.
 int labelTextsSet = 0;
-char* ReadHundred(Control) {
+char* ReadHundred(MainWindowControl) {
   static constexpr char kHundred[] = "100";
   auto* block = static_cast<char*>(AllocateMemory(sizeof kHundred));
   std::copy(std::begin(kHundred), std::end(kHundred), block);
   return block;
 }
-std::int32_t NoneChecked(Control) {
+std::int32_t NoneChecked(MainWindowControl) {
   return 0;
 }
-void CountText(Control, const char*) {
+void CountText(MainWindowControl, const char*) {
   ++labelTextsSet;
 }
 

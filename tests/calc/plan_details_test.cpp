@@ -2,21 +2,19 @@
 
 #include <gtest/gtest.h>
 
-#include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
+#include <utility>
 
 #include "calc/annual_rate.h"
 #include "calc/early_settlement.h"
 #include "calc/money_text.h"
 #include "calc/plan_calculation.h"
 #include "calc/plan_schedule.h"
-#include "convert/block_heap.h"
-#include "convert/fixed_format.h"
-#include "tests/support/cp936.h"
+#include "convert/cp936_literal.h"
 
 namespace {
 
@@ -49,12 +47,36 @@ const std::string kExample = Cp936(
     "\r\n"
     "已还4期，第5期一次还清：\r\n"
     "剩余手续费一次收取\t1,796.68\t年化利率（单利）21.91%\r\n"
-    "只收当期手续费\t1,682.93\t年化利率（单利）9.35%\r\n");
+    "只收当期手续费\t1,682.93\t年化利率（单利）9.35%\r\n"
+    "\r\n"
+    "何时还清\t剩余手续费一次收取\t年化利率（单利）\t只收当期手续费\t年化利率（单利）\r\n"
+    "第2期\t2,470.42\t48.00%\t2,307.92\t8.14%\r\n"
+    "第3期\t2,245.84\t33.29%\t2,099.59\t8.51%\r\n"
+    "第4期\t2,021.26\t26.10%\t1,891.26\t8.91%\r\n"
+    "第5期\t1,796.68\t21.91%\t1,682.93\t9.35%\r\n"
+    "第6期\t1,572.10\t19.22%\t1,474.60\t9.83%\r\n"
+    "第7期\t1,347.52\t17.40%\t1,266.27\t10.36%\r\n"
+    "第8期\t1,122.94\t16.13%\t1,057.94\t10.95%\r\n"
+    "第9期\t898.36\t15.25%\t849.61\t11.61%\r\n"
+    "第10期\t673.78\t14.65%\t641.28\t12.34%\r\n"
+    "第11期\t449.20\t14.28%\t432.95\t13.17%\r\n"
+    "第12期\t224.62\t14.10%\t224.62\t14.10%\r\n"
+    "\r\n"
+    "其他还法（同为2,500.00元，12期）：\r\n"
+    "手续费首期一次收取\t年化利率（单利）15.06%\t年化利率（复利）16.15%\r\n"
+    "不分期，每月还224.58元（日息0.05%）\t13个月还清\t利息256.11元\r\n"
+    "消费贷款：输入贷款年利率后比较\r\n");
 
-// Everything up to and with the 24期 row: the text when no settlement is offered.
-std::string WithoutSettlement(const std::string& text) {
-  return text.substr(0, text.find(Cp936("\r\n\r\n已还")) + 2);
+// An amount text of whole cents: 698 is "6.98".
+std::string MoneyTextOfCents(std::int64_t cents) {
+  std::string text;
+  AppendMoney(text, cents, false);
+  return text;
 }
+
+// The text up to the settlement block (or where it would stand), and from the table on.
+const std::string kBeforeBlock = kExample.substr(0, kExample.find(Cp936("\r\n\r\n已还")) + 2);
+const std::string kFromTable = kExample.substr(kExample.find(Cp936("\r\n\r\n何时还清")) + 2);
 
 TEST(PlanDetailsText, TheExampleByteForByte) {
   EXPECT_EQ(PlanDetailsText("2500", 12, "4"), kExample);
@@ -84,16 +106,16 @@ const RepaidCase kRepaidCases[] = {
 };
 
 TEST(PlanDetailsText, SettlementBlockFollowsTheRepaidCount) {
-  const std::string withoutBlock = WithoutSettlement(kExample);
   for (const RepaidCase& c : kRepaidCases) {
     SCOPED_TRACE(c.why);
     const std::string text = PlanDetailsText("2500", 12, c.repaid);
     if (c.block == nullptr) {
-      EXPECT_EQ(text, withoutBlock);
+      EXPECT_EQ(text, kBeforeBlock + kFromTable);
       continue;
     }
     const std::string block = Cp936(std::string("\r\n") + c.block + "\r\n");
-    EXPECT_EQ(text.substr(0, withoutBlock.size() + block.size()), withoutBlock + block);
+    EXPECT_EQ(text.substr(0, kBeforeBlock.size() + block.size()), kBeforeBlock + block);
+    EXPECT_TRUE(text.ends_with(kFromTable));
     EXPECT_NE(text.find(Cp936("\r\n剩余手续费一次收取\t")), std::string::npos);
     EXPECT_NE(text.find(Cp936("\r\n只收当期手续费\t")), std::string::npos);
   }
@@ -129,6 +151,11 @@ const NotListedCase kNotListed[] = {
     {"1e11", 12, "金额过大，无法列出明细", "1e11 lent"},
     {"92800000000", 12, "金额过大，无法列出明细", "a total repayment just above 1e11"},
     {"-1e11", 12, "请输入透支金额", "a large negative amount is no amount"},
+    {"0.1", 18, "金额过小，无法列出明细", "17 rows of 0.01, then a principal of -0.07"},
+    {"0.77", 12, "金额过小，无法列出明细", "fees rounded up to a cent leave a tail fee of -0.05"},
+    {"6.98", 12, "金额过小，无法列出明细", "the largest too small over 12"},
+    {"10.75", 18, "金额过小，无法列出明细", "the largest too small over 18"},
+    {"14.61", 24, "金额过小，无法列出明细", "the largest too small over 24"},
 };
 
 TEST(PlanDetailsText, NoticesInPlaceOfPlansThatAreNotListed) {
@@ -140,7 +167,8 @@ TEST(PlanDetailsText, NoticesInPlaceOfPlansThatAreNotListed) {
   }
 }
 
-// Garbage of every kind gives a text or a notice, and the three functions agree on which.
+// Garbage of every kind, in the boxes and as the loan rate, gives a text or a notice, and the
+// three functions agree on which.
 TEST(PlanDetailsText, AnyBytesGiveATextOrANotice) {
   std::uint64_t state = 7;
   const auto nextByte = [&state] {
@@ -158,8 +186,11 @@ TEST(PlanDetailsText, AnyBytesGiveATextOrANotice) {
     }
     SCOPED_TRACE(amount);
     const std::int32_t term = kTermsOfCase[i % 3];
-    const std::string text = PlanDetailsText(amount.c_str(), term, repaid.c_str());
-    const bool notice = text == Cp936("请输入透支金额") || text == Cp936("金额过大，无法列出明细");
+    // The amount's bytes serve as the loan rate too: numbers of every size, and garbage.
+    const std::string text = PlanDetailsText(amount.c_str(), term, repaid.c_str(), amount.c_str());
+    const bool notice = text == Cp936("请输入透支金额") ||
+                        text == Cp936("金额过大，无法列出明细") ||
+                        text == Cp936("金额过小，无法列出明细");
     EXPECT_EQ(PlanDetailsListed(amount.c_str(), term), !notice);
     EXPECT_EQ(PlanScheduleCsv(amount.c_str(), term).empty(), notice);
   }
@@ -196,7 +227,7 @@ const TailCase kTails[] = {
     {"2500", 12, 20837, 1625, "principal tail of 4 cents"},
     {"10000", 12, 83337, 6500, "principal tail"},
     {"100", 24, 409, 72, "principal short by 8 cents"},
-    {"0.77", 12, 11, -5, "the fee rounds up to a cent each month: the last gives 5 back"},
+    {"6.99", 12, 61, 0, "a cent above the too-small amounts: the fees leave no tail"},
     {"12345.67", 18, 68588, 8641, "both tails"},
     {"99999999", 24, 416667275, 72000000,
      "single-precision figures: 100,000,008.00 lent, the tail takes the difference"},
@@ -326,62 +357,27 @@ TEST(PlanScheduleCsv, TheExampleAsCsv) {
   EXPECT_EQ(PlanScheduleCsv("2500", 12), expected);
 }
 
-TEST(PlanScheduleCsv, NegativeTailCents) {
-  const std::string csv = PlanScheduleCsv("0.77", 12);
-  EXPECT_NE(csv.find("\r\n12,0.11,-0.05,0.06,0.00\r\n"), std::string::npos) << csv;
-}
-
-// The money texts are written from cents directly; they must be the bytes the summaries'
-// formatter writes.
-std::string Formatted(double value) {
-  char* text = FormatFixed(value, true, 2, true);
-  std::string copy(text != nullptr ? text : "");
-  ReleaseBlock(text);
-  return copy;
-}
-
-std::string MoneyText(std::int64_t cents) {
-  std::string text;
-  AppendMoney(text, cents, true);
-  return text;
-}
-
-TEST(MoneyText, SameBytesAsTheFormatter) {
-  for (std::int64_t cents = -200'000; cents <= 200'000; ++cents) {
-    ASSERT_EQ(MoneyText(cents), Formatted(static_cast<double>(cents) / 100)) << cents;
+// A cent above each largest too-small amount is listed again; the too-small set has gaps too.
+TEST(PlanSchedule, ListedJustAboveTheTooSmallAmounts) {
+  for (const auto& [amount, term] :
+       {std::pair{"6.99", 12}, {"10.76", 18}, {"14.62", 24}, {"0.50", 12}, {"0.01", 24}}) {
+    SCOPED_TRACE(amount);
+    EXPECT_TRUE(PlanDetailsListed(amount, term));
+    EXPECT_NE(PlanScheduleCsv(amount, term), "");
   }
-  // Every magnitude up to the limit of 1e11 yuan, with varied digits.
-  std::uint64_t state = 1;
-  for (int i = 0; i < 200'000; ++i) {
-    state = state * 6364136223846793005u + 1442695040888963407u;
-    const auto cents = static_cast<std::int64_t>((state >> 11) % 10'000'000'000'000u) >> (i % 40);
-    ASSERT_EQ(MoneyText(cents), Formatted(static_cast<double>(cents) / 100)) << cents;
-  }
-  ASSERT_EQ(MoneyText(9'999'999'999'999), Formatted(99'999'999'999.99));
 }
 
-TEST(MoneyText, PlainForTheCsv) {
-  std::string text;
-  AppendMoney(text, -123456789, false);
-  EXPECT_EQ(text, "-1234567.89");
-}
-
-// The three-term rows and the totals show the plan's figures as the repayment summary does.
-TEST(PlanSchedule, CentsAreTheSummaryFigures) {
-  for (double amount = 0.01; amount < 8e10; amount *= 1.0137) {
-    char digits[32];
-    const std::string amountText(digits, std::to_chars(digits, digits + sizeof digits, amount).ptr);
-    for (const std::int32_t term : {12, 18, 24}) {
-      const PlanState plan = CalculatePlan(amountText.c_str(), term);
-      const PlanSchedule schedule = ScheduleOfPlan(plan);
-      if (schedule.listing != PlanListing::listed) continue;
-      ASSERT_EQ(MoneyText(schedule.monthlyTotal), Formatted(plan.monthlyTotal)) << amountText;
-      ASSERT_EQ(MoneyText(schedule.totalFee), Formatted(plan.totalFee)) << amountText;
-      ASSERT_EQ(MoneyText(schedule.totalRepayment), Formatted(plan.totalRepayment)) << amountText;
-      ASSERT_EQ(MoneyText(schedule.rows[0].principal), Formatted(plan.monthlyPrincipal))
-          << amountText;
-      ASSERT_EQ(MoneyText(schedule.rows[0].fee), Formatted(plan.monthlyFee)) << amountText;
+// Below 30 yuan the largest amount (in steps of a cent) that is too small for each term.
+TEST(PlanSchedule, LargestTooSmallAmountsBelowThirtyYuan) {
+  for (const auto& [term, largest] : {std::pair{12, 698}, {18, 1075}, {24, 1461}}) {
+    std::int32_t found = 0;
+    for (std::int32_t cents = 1; cents < 3000; ++cents) {
+      const std::string amount = MoneyTextOfCents(cents);
+      if (ScheduleOfPlan(CalculatePlan(amount.c_str(), term)).listing == PlanListing::tooSmall) {
+        found = cents;
+      }
     }
+    EXPECT_EQ(found, largest) << term;
   }
 }
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "calc/plan_calculation.h"
+#include "convert/cp936_literal.h"
 #include "tests/support/counting_heap.h"
-#include "tests/support/cp936.h"
 #include "tests/support/expected_summaries.h"
 
 namespace {

@@ -7,13 +7,13 @@
 #include <new>
 #include <string>
 
+#include "convert/cp936_literal.h"
 #include "convert/fixed_format.h"
 #include "convert/full_width.h"
 #include "convert/number_to_text.h"
 #include "convert/text_to_number.h"
 #include "tests/convert/text_result.h"
 #include "tests/support/counting_heap.h"
-#include "tests/support/cp936.h"
 
 namespace {
 

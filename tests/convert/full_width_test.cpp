@@ -4,11 +4,11 @@
 #include <optional>
 #include <string>
 
+#include "convert/cp936_literal.h"
 #include "convert/full_width.h"
 #include "convert/working_buffer.h"
 #include "tests/convert/text_result.h"
 #include "tests/support/counting_heap.h"
-#include "tests/support/cp936.h"
 
 namespace {
 

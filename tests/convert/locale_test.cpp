@@ -6,11 +6,11 @@
 #include <optional>
 #include <string>
 
+#include "convert/cp936_literal.h"
 #include "convert/fixed_format.h"
 #include "convert/number_to_text.h"
 #include "convert/text_to_number.h"
 #include "tests/convert/text_result.h"
-#include "tests/support/cp936.h"
 
 namespace {
 

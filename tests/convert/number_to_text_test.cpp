@@ -16,9 +16,9 @@
 #include <string>
 #include <vector>
 
+#include "convert/cp936_literal.h"
 #include "tests/convert/text_result.h"
 #include "tests/support/counting_heap.h"
-#include "tests/support/cp936.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 #include "convert/text_to_number.h"
-#include "tests/support/cp936.h"
+#include "convert/cp936_literal.h"
 
 #include <gtest/gtest.h>
 

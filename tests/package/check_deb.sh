@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
-# check_deb.sh PACKAGE.deb
+# check_deb.sh PACKAGE.deb APP_ID
 #
-# The Debian package as a user gets it: it holds the program, its desktop entry, its icons, its
-# metainfo and its manual page; lintian, appstreamcli and desktop-file-validate find nothing to
+# The Debian package as a user gets it: it holds the program, its desktop entry, its icons and its
+# metainfo, all three named by the application id APP_ID, and its manual page; lintian, appstreamcli and desktop-file-validate find nothing to
 # object to; and, when run as root, it installs with apt-get, the installed program opens its
 # window on a private Xvfb and ends with exit code 0 on Esc, and the package is removed again.
 set -euo pipefail
 # shellcheck source=tools/lib/xvfb.sh
 source "$(dirname "$0")/../../tools/lib/xvfb.sh"
 package=$(realpath "$1")
+app_id=$2
 name=instalment-calculator
 title="云岚信用卡步步安分期"
 failures=0
@@ -33,12 +34,12 @@ apt_get() {
 
 # What the package holds.
 dpkg-deb -x "$package" "$scratch/root"
-expected=("usr/bin/$name" "usr/share/applications/$name.desktop"
-  "usr/share/metainfo/$name.metainfo.xml" "usr/share/man/man1/$name.1.gz"
+expected=("usr/bin/$name" "usr/share/applications/$app_id.desktop"
+  "usr/share/metainfo/$app_id.metainfo.xml" "usr/share/man/man1/$name.1.gz"
   "usr/share/doc/$name/copyright" "usr/share/doc/$name/changelog.gz"
-  "usr/share/icons/hicolor/scalable/apps/$name.svg")
+  "usr/share/icons/hicolor/scalable/apps/$app_id.svg")
 for size in 16 32 48 64 128 256; do
-  expected+=("usr/share/icons/hicolor/${size}x${size}/apps/$name.png")
+  expected+=("usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png")
 done
 for file in "${expected[@]}"; do
   [[ -f $scratch/root/$file ]] || fail "the package has no $file"
@@ -46,13 +47,14 @@ done
 echo "Depends: $(dpkg-deb -f "$package" Depends)"
 echo "size: $(stat -c %s "$package") bytes, installed $(dpkg-deb -f "$package" Installed-Size) KiB"
 
-# Debian's checks. The metainfo's one warning is kept: its id, like the desktop entry's name, is
-# not a reverse domain name, since the project has no domain of its own to put there.
+# Debian's checks, with nothing overridden.
 lintian --fail-on error,warning --info "$package" 2>/dev/null || fail "lintian objects to the package"
-appstreamcli validate --no-net --override=cid-desktopapp-is-not-rdns=info \
-  "$scratch/root/usr/share/metainfo/$name.metainfo.xml" || fail "appstreamcli objects to the metainfo"
-desktop-file-validate "$scratch/root/usr/share/applications/$name.desktop" ||
+appstreamcli validate --no-net "$scratch/root/usr/share/metainfo/$app_id.metainfo.xml" ||
+  fail "appstreamcli objects to the metainfo"
+desktop-file-validate "$scratch/root/usr/share/applications/$app_id.desktop" ||
   fail "desktop-file-validate objects to the desktop entry"
+grep -qx "Icon=$app_id" "$scratch/root/usr/share/applications/$app_id.desktop" ||
+  fail "the desktop entry does not name the icon $app_id"
 man --warnings -l "$scratch/root/usr/share/man/man1/$name.1.gz" 2>&1 >/dev/null | grep . &&
   fail "man warns about the manual page"
 

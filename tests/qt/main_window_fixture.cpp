@@ -5,13 +5,11 @@
 
 #include "tests/support/program_start.h"
 #include "toolkit/runtime.h"
-#include "ui/details_window.h"
-#include "ui/main_window.h"
 #include "ui/program_windows.h"
 
 namespace qt_tests {
 
-bool LoadMainWindow(CountingBackend& backend) {
+bool LoadMainWindow(CountingBackend<>& backend) {
   // A session that ends at once leaves the shown window to the test.
   RunProgramWith(backend, [] {});
   backend.whileLooping = nullptr;  // a loop the test runs later is Qt's own
@@ -19,45 +17,43 @@ bool LoadMainWindow(CountingBackend& backend) {
   return window != nullptr && QTest::qWaitForWindowActive(window);
 }
 
-void UnloadMainWindow(CountingBackend& backend) {
+void UnloadMainWindow(CountingBackend<>& backend) {
   if (toolkit::IsWindowOpen(kDetailsWindow)) backend.DestroyWindow(kDetailsWindow);
   if (!backend.destroyed) backend.DestroyWindow(kMainWindow);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-namespace {
-
-QWidget* ShownWindow(const toolkit::WindowDescription& description) {
-  const QString name = QString::fromUtf8(description.name);
+QWidget* WindowWidget(int window) {
+  const QString name = QString::fromUtf8(ProgramWindows()[static_cast<std::size_t>(window)]->name);
   for (QWidget* widget : QApplication::topLevelWidgets()) {
     if (widget->objectName() == name && widget->isVisible()) return widget;
   }
   return nullptr;
 }
 
-QWidget* ChildOf(const toolkit::WindowDescription& description, int control) {
-  QWidget* window = ShownWindow(description);
+QWidget* ControlWidget(toolkit::ControlRef control) {
+  QWidget* window = WindowWidget(control.window);
   if (window == nullptr) return nullptr;
-  const auto& child = description.controls[static_cast<std::size_t>(control)];
+  const toolkit::WindowDescription& description =
+      *ProgramWindows()[static_cast<std::size_t>(control.window)];
+  const auto& child = description.controls[static_cast<std::size_t>(control.control)];
   return window->findChild<QWidget*>(QString::fromUtf8(child.name));
 }
 
-}  // namespace
-
 QWidget* MainWindowWidget() {
-  return ShownWindow(MainWindow());
+  return WindowWidget(kMainWindow);
 }
 
-QWidget* ControlWidget(Control control) {
-  return ChildOf(MainWindow(), static_cast<int>(control));
+QWidget* ControlWidget(MainWindowControl control) {
+  return ControlWidget(ControlRefOf(control));
 }
 
 QWidget* DetailsWindowWidget() {
-  return ShownWindow(DetailsWindow());
+  return WindowWidget(kDetailsWindow);
 }
 
 QWidget* DetailsControlWidget(int control) {
-  return ChildOf(DetailsWindow(), control);
+  return ControlWidget({kDetailsWindow, control});
 }
 
 }  // namespace qt_tests

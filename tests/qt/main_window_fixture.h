@@ -4,20 +4,24 @@
 
 #include <QWidget>
 
-#include "tests/qt/counting_backend.h"
-#include "ui/window_ops.h"
+#include "tests/support/counting_backend.h"
+#include "toolkit/window_description.h"
+#include "ui/main_window_controls.h"
 
 namespace qt_tests {
 
 // Starts the program afresh, its loop ending at once, and waits until the main window is active.
 // false when it did not become active.
-bool LoadMainWindow(CountingBackend& backend);
+bool LoadMainWindow(CountingBackend<>& backend);
 // Destroys the windows the toolkit has not, and lets Qt delete them.
-void UnloadMainWindow(CountingBackend& backend);
+void UnloadMainWindow(CountingBackend<>& backend);
 
-// The loaded windows' widgets; null when there is none.
+// The shown windows' widgets, found by the windows' descriptions; null when there is none.
+QWidget* WindowWidget(int window);
+QWidget* ControlWidget(toolkit::ControlRef control);
+// The same for the windows the tests look at most.
 QWidget* MainWindowWidget();
-QWidget* ControlWidget(Control control);
+QWidget* ControlWidget(MainWindowControl control);
 QWidget* DetailsWindowWidget();
 QWidget* DetailsControlWidget(int control);
 

@@ -11,7 +11,6 @@
 
 #include "tests/qt/main_window_fixture.h"
 #include "toolkit/qt/cp936_text.h"
-#include "ui/details_window.h"
 #include "ui/program_windows.h"
 
 namespace qt_tests {
@@ -20,7 +19,7 @@ namespace {
 // Where the keyboard goes: the focused control, else the window itself.
 QWidget* KeyboardTarget() {
   QWidget* focused = QApplication::focusWidget();
-  return focused != nullptr ? focused : MainWindowWidget();
+  return focused != nullptr ? focused : WindowWidget(kMainWindow);
 }
 
 Qt::Key QtKey(toolkit::Key key, bool shift) {
@@ -71,18 +70,6 @@ void Activate(QWidget* window) {
   if (!QTest::qWaitForWindowActive(window)) ADD_FAILURE() << "the window did not become active";
 }
 
-int DetailsIndex(scenarios::Details control) {
-  switch (control) {
-    case scenarios::Details::kText:
-      return static_cast<int>(DetailsControl::明细文本);
-    case scenarios::Details::kCopy:
-      return static_cast<int>(DetailsControl::复制按钮);
-    case scenarios::Details::kSave:
-      return static_cast<int>(DetailsControl::另存为按钮);
-  }
-  return 0;
-}
-
 }  // namespace
 
 void QtDriver::Type(std::string_view ascii) {
@@ -112,40 +99,19 @@ void QtDriver::Press(toolkit::Key key, toolkit::Modifiers modifiers) {
   Settle();
 }
 
-void QtDriver::Click(Control control) {
+void QtDriver::Click(toolkit::ControlRef control) {
   QWidget* widget = ControlWidget(control);
   if (widget == nullptr) return;
-  Activate(MainWindowWidget());
+  Activate(WindowWidget(control.window));
   QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
   Settle();
 }
 
-std::string QtDriver::Text(Control control) {
-  return backend_.ControlText(0, static_cast<int>(control));
-}
-
-bool QtDriver::Checked(Control control) {
-  return backend_.IsChecked(0, static_cast<int>(control));
-}
-
-Control QtDriver::Focused() {
-  return static_cast<Control>(backend_.FocusedControl(0));
-}
-
-int QtDriver::TextsSet(Control control) {
-  const auto index = static_cast<std::size_t>(control);
-  return index < backend_.textsSet.size() ? backend_.textsSet[index] : 0;
-}
-
-bool QtDriver::Closed() {
-  return backend_.destroyed && backend_.quitRequested && MainWindowWidget() == nullptr;
-}
-
 // A right click asks for the context menu where it lands; a label passes the request on to the
 // window. The item is then chosen in the menu that pops up.
-void QtDriver::ChooseFromMenu(std::optional<Control> on, int item) {
-  QWidget* window = MainWindowWidget();
-  QWidget* target = on ? ControlWidget(*on) : window;
+void QtDriver::ChooseFromMenu(toolkit::ControlRef on, int item) {
+  QWidget* window = WindowWidget(on.window);
+  QWidget* target = on.control == toolkit::kNoControl ? window : ControlWidget(on);
   if (target == nullptr) return;
   Activate(window);
   const QPoint at = target->rect().center();
@@ -163,31 +129,33 @@ void QtDriver::ChooseFromMenu(std::optional<Control> on, int item) {
   Settle();
 }
 
-void QtDriver::ClickDetails(scenarios::Details control) {
-  QWidget* widget = DetailsControlWidget(DetailsIndex(control));
-  if (widget == nullptr) return;
-  Activate(DetailsWindowWidget());
-  QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
-  Settle();
+bool QtDriver::IsOpen(int window) {
+  return WindowWidget(window) != nullptr;
 }
 
-std::optional<std::string> QtDriver::DetailsText() {
-  if (DetailsWindowWidget() == nullptr) return std::nullopt;
-  return backend_.ControlText(kDetailsWindow, DetailsIndex(scenarios::Details::kText));
+std::string QtDriver::Text(toolkit::ControlRef control) {
+  return backend_.ControlText(control.window, control.control);
 }
 
-bool QtDriver::SaveEnabled() {
-  const QWidget* button = DetailsControlWidget(DetailsIndex(scenarios::Details::kSave));
-  return button != nullptr && button->isEnabled();
+bool QtDriver::Checked(toolkit::ControlRef control) {
+  return backend_.IsChecked(control.window, control.control);
 }
 
-std::optional<scenarios::Details> QtDriver::DetailsFocused() {
-  const QWidget* focus = QApplication::focusWidget();
-  for (const auto control :
-       {scenarios::Details::kText, scenarios::Details::kCopy, scenarios::Details::kSave}) {
-    if (focus != nullptr && DetailsControlWidget(DetailsIndex(control)) == focus) return control;
-  }
-  return std::nullopt;
+bool QtDriver::Enabled(toolkit::ControlRef control) {
+  const QWidget* widget = ControlWidget(control);
+  return widget != nullptr && widget->isEnabled();
+}
+
+int QtDriver::Focused(int window) {
+  return backend_.FocusedControl(window);
+}
+
+int QtDriver::TextsSet(toolkit::ControlRef control) {
+  return backend_.TextsSet(control);
+}
+
+bool QtDriver::Closed() {
+  return backend_.destroyed && backend_.quitRequested && WindowWidget(kMainWindow) == nullptr;
 }
 
 std::string QtDriver::Clipboard() {

@@ -17,7 +17,6 @@
 
 #include "tests/qt/main_window_fixture.h"
 #include "tests/qt/qt_driver.h"
-#include "tests/support/cp936.h"
 #include "tests/support/refusing_heap.h"
 #include "toolkit/native_backend.h"
 
@@ -50,8 +49,8 @@ constexpr char kExpectedBox[] =
 // start; it takes the parent's count from the environment, since Qt's own requests vary a
 // little from run to run and the children must number their death tests as the parent did.
 template <class Before, class Step>
-std::uint64_t RequestsOf(const char* countName, CountingBackend& backend, Before before, Step step,
-                         std::size_t minimumSize) {
+std::uint64_t RequestsOf(const char* countName, CountingBackend<>& backend, Before before,
+                         Step step, std::size_t minimumSize) {
   if (const char* counted = std::getenv(countName)) return std::stoull(counted);
   if (!LoadMainWindow(backend)) return 0;
   before();
@@ -68,9 +67,9 @@ std::uint64_t RequestsOf(const char* countName, CountingBackend& backend, Before
 // frame that cannot pass an exception on, std::bad_alloc once ended as terminate and SIGABRT.
 TEST(QtRefusedMemory, EveryRequestOfQtsKeyHandling) {
   testing::FLAGS_gtest_death_test_style = "threadsafe";
-  static CountingBackend backend(toolkit::NativeBackend());
+  static CountingBackend<> backend(toolkit::NativeBackend());
   const auto typeAKey = [] {
-    QTest::keyClick(static_cast<QLineEdit*>(ControlWidget(Control::编辑框1)), Qt::Key_7);
+    QTest::keyClick(static_cast<QLineEdit*>(ControlWidget(MainWindowControl::编辑框1)), Qt::Key_7);
   };
   // The first key event makes what Qt keeps for the later ones.
   const std::uint64_t requests =
@@ -97,7 +96,7 @@ TEST(QtRefusedMemory, EveryRequestOfQtsKeyHandling) {
 TEST(QtRefusedMemory, EveryLargeRequestOfOpeningTheDetails) {
   testing::FLAGS_gtest_death_test_style = "threadsafe";
   constexpr std::size_t kLarge = 1024;
-  static CountingBackend backend(toolkit::NativeBackend());
+  static CountingBackend<> backend(toolkit::NativeBackend());
   const auto open = [] {
     QtDriver driver(backend);
     driver.Press(toolkit::Key::kD, {false, true, false});

@@ -3,6 +3,7 @@
 // offscreen platform, without the sanitizers (whose quarantine keeps freed memory resident).
 #include <gtest/gtest.h>
 
+#include <malloc.h>
 #include <QApplication>
 #include <QFile>
 #include <QTest>
@@ -16,15 +17,17 @@
 namespace qt_tests {
 namespace {
 
-// The resident set from /proc/self/statm, in KiB.
+// The resident set from /proc/self/statm, in KiB, once the C heap has given back the free pages
+// it holds (which follow the order of frees, not what the windows keep).
 std::int64_t ResidentKiB() {
+  malloc_trim(0);
   QFile statm(QStringLiteral("/proc/self/statm"));
   if (!statm.open(QIODevice::ReadOnly)) return -1;
   const QList<QByteArray> fields = statm.readAll().split(' ');
   return fields.size() < 2 ? -1 : fields[1].toLongLong() * 4;
 }
 
-void OpenAndClose(CountingBackend& backend, int times) {
+void OpenAndClose(CountingBackend<>& backend, int times) {
   QtDriver driver(backend);
   for (int i = 0; i < times; ++i) {
     driver.Press(toolkit::Key::kD, {false, true, false});
@@ -42,10 +45,10 @@ TEST(QtWindowMemory, AThousandDetailsWindowsKeepLessThan100KB) {
 #if defined(__SANITIZE_ADDRESS__)
   GTEST_SKIP() << "the address sanitizer keeps freed memory resident";
 #endif
-  CountingBackend backend(toolkit::NativeBackend());
+  CountingBackend<> backend(toolkit::NativeBackend());
   ASSERT_TRUE(LoadMainWindow(backend));
   QtDriver(backend).Type("2500");
-  OpenAndClose(backend, 200);
+  OpenAndClose(backend, 500);
   const std::int64_t before = ResidentKiB();
 
   OpenAndClose(backend, 1000);

@@ -3,15 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QIcon>
 #include <QImage>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -21,10 +25,10 @@
 #include <QTimer>
 #include <string>
 
+#include "convert/cp936_literal.h"
 #include "tests/qt/main_window_fixture.h"
 #include "tests/qt/qt_driver.h"
 #include "tests/scenarios/expected_texts.h"
-#include "tests/support/cp936.h"
 #include "tests/support/refusing_new.h"
 #include "toolkit/control_operations.h"
 #include "toolkit/memory_service.h"
@@ -43,7 +47,7 @@ class QtWindow : public testing::Test {
   void SetUp() override { ASSERT_TRUE(LoadMainWindow(backend)); }
   void TearDown() override { UnloadMainWindow(backend); }
 
-  CountingBackend backend{toolkit::NativeBackend()};
+  CountingBackend<> backend{toolkit::NativeBackend()};
 };
 
 QString Utf8(const char* text) {
@@ -66,7 +70,7 @@ TEST_F(QtWindow, HasTitleBarMenuAndCloseButtonOnlyAndCannotBeResized) {
 }
 
 // Opens the details window as the user does, with Ctrl+D in the amount box.
-QWidget* OpenDetails(CountingBackend& backend, const char* amount) {
+QWidget* OpenDetails(CountingBackend<>& backend, const char* amount) {
   QtDriver driver(backend);
   driver.Type(amount);
   driver.Press(toolkit::Key::kD, {false, true, false});
@@ -82,7 +86,7 @@ TEST_F(QtWindow, DetailsWindowIsResizableDownToItsMinimumAndCentredOverTheMainWi
   EXPECT_EQ(details->windowTitle(), Utf8("分期明细"));
   const QSize frame = details->frameGeometry().size() - details->size();
   EXPECT_EQ(details->frameGeometry().size(), QSize(560, 520));
-  EXPECT_EQ(details->minimumSize() + frame, QSize(320, 240));
+  EXPECT_EQ(details->minimumSize() + frame, QSize(380, 240));
   const QRect main = MainWindowWidget()->frameGeometry();
   EXPECT_EQ(details->frameGeometry().topLeft(),
             main.topLeft() + QPoint((195 - 560) / 2, (302 - 520) / 2));
@@ -144,7 +148,7 @@ TEST_F(QtWindow, SaveDialogProposesThePlanInTheDocumentsFolderAndCancelWritesNot
       proposed = dialog->selectedFiles().value(0);
       dialog->reject();
     });
-    QtDriver(backend).ClickDetails(scenarios::Details::kSave);
+    QtDriver(backend).Click(ControlRefOf(DetailsControl::另存为按钮));
     const QString folder = withDocuments ? home.Dir().filePath(Utf8("文档")) : home.Dir().path();
     EXPECT_EQ(proposed, QDir(folder).filePath(Utf8("分期明细_2500.00元_24期.csv")));
     EXPECT_FALSE(QFile::exists(proposed));
@@ -208,7 +212,7 @@ TEST_F(QtWindow, IsDrawnAtTheScreensScaleWithItsTexts) {
 TEST_F(QtWindow, ControlsSitWhereTheDescriptionPutsThem) {
   for (std::size_t i = 0; i < MainWindow().controls.size(); ++i) {
     const toolkit::ControlDescription& control = MainWindow().controls[i];
-    const QWidget* widget = ControlWidget(static_cast<Control>(i));
+    const QWidget* widget = ControlWidget(static_cast<MainWindowControl>(i));
     ASSERT_NE(widget, nullptr) << control.name;
     EXPECT_EQ(widget->geometry(),
               QRect(control.rect.left, control.rect.top, control.rect.width, control.rect.height))
@@ -219,20 +223,21 @@ TEST_F(QtWindow, ControlsSitWhereTheDescriptionPutsThem) {
 TEST_F(QtWindow, LabelsShowTheirTextAsPlainTextNeverAsMarkup) {
   for (QLabel* label : MainWindowWidget()->findChildren<QLabel*>())
     EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->objectName().toStdString();
-  toolkit::SetControlText({0, static_cast<int>(Control::标签2)}, "<b>1</b>&amp;");
-  EXPECT_EQ(static_cast<QLabel*>(ControlWidget(Control::标签2))->text(), "<b>1</b>&amp;");
-  EXPECT_EQ(backend.ControlText(0, static_cast<int>(Control::标签2)), "<b>1</b>&amp;");
+  toolkit::SetControlText({0, static_cast<int>(MainWindowControl::标签2)}, "<b>1</b>&amp;");
+  EXPECT_EQ(static_cast<QLabel*>(ControlWidget(MainWindowControl::标签2))->text(), "<b>1</b>&amp;");
+  EXPECT_EQ(backend.ControlText(0, static_cast<int>(MainWindowControl::标签2)), "<b>1</b>&amp;");
 }
 
 TEST_F(QtWindow, SummaryLabelsWrapFromTheTopLeftInASunkenPanel) {
-  for (const Control control : {Control::标签2, Control::标签5}) {
+  for (const MainWindowControl control : {MainWindowControl::标签2, MainWindowControl::标签5}) {
     const auto* label = static_cast<QLabel*>(ControlWidget(control));
     EXPECT_TRUE(label->wordWrap());
     EXPECT_EQ(label->alignment(), Qt::AlignLeft | Qt::AlignTop);
     EXPECT_EQ(label->frameShadow(), QFrame::Sunken);
     EXPECT_GT(label->frameWidth(), 0);
   }
-  for (const Control control : {Control::标签1, Control::标签3, Control::标签4}) {
+  for (const MainWindowControl control :
+       {MainWindowControl::标签1, MainWindowControl::标签3, MainWindowControl::标签4}) {
     const auto* label = static_cast<QLabel*>(ControlWidget(control));
     EXPECT_FALSE(label->wordWrap());
     EXPECT_EQ(label->alignment(), Qt::AlignLeft | Qt::AlignVCenter);
@@ -241,7 +246,7 @@ TEST_F(QtWindow, SummaryLabelsWrapFromTheTopLeftInASunkenPanel) {
 }
 
 TEST_F(QtWindow, EditBoxesAreWhiteSingleLineAndHoldAtMost32767Characters) {
-  for (const Control control : {Control::编辑框1, Control::编辑框2}) {
+  for (const MainWindowControl control : {MainWindowControl::编辑框1, MainWindowControl::编辑框2}) {
     const auto* edit = qobject_cast<QLineEdit*>(ControlWidget(control));
     ASSERT_NE(edit, nullptr);
     EXPECT_EQ(edit->palette().color(QPalette::Base), QColor(Qt::white));
@@ -258,7 +263,7 @@ TEST_F(QtWindow, RadioBoxesAreNotGroupedByQt) {
 }
 
 TEST_F(QtWindow, SummaryLabelsUseArialAt12PixelsWithAChineseFallback) {
-  for (const Control control : {Control::标签2, Control::标签5}) {
+  for (const MainWindowControl control : {MainWindowControl::标签2, MainWindowControl::标签5}) {
     const QFont font = ControlWidget(control)->font();
     ASSERT_FALSE(font.families().isEmpty());
     EXPECT_EQ(font.families().first(), "Arial");
@@ -267,40 +272,42 @@ TEST_F(QtWindow, SummaryLabelsUseArialAt12PixelsWithAChineseFallback) {
     EXPECT_EQ(font.weight(), QFont::Normal);
     EXPECT_FALSE(font.italic() || font.underline() || font.strikeOut());
   }
-  for (const Control control : {Control::编辑框1, Control::标签1, Control::单选框1}) {
+  for (const MainWindowControl control :
+       {MainWindowControl::编辑框1, MainWindowControl::标签1, MainWindowControl::单选框1}) {
     EXPECT_EQ(ControlWidget(control)->font(), QApplication::font())
         << "the default GUI font for " << static_cast<int>(control);
   }
 }
 
 TEST_F(QtWindow, ScreenReadersHearWhatEachControlHolds) {
-  auto nameOf = [](Control control) {
+  auto nameOf = [](MainWindowControl control) {
     QAccessibleInterface* accessible =
         QAccessible::queryAccessibleInterface(ControlWidget(control));
     return accessible == nullptr ? QString() : accessible->text(QAccessible::Name);
   };
-  EXPECT_EQ(nameOf(Control::编辑框1), Utf8("透支金额，单位为元"));
-  EXPECT_EQ(nameOf(Control::编辑框2), Utf8("已偿还的期数"));
-  EXPECT_EQ(nameOf(Control::标签3), Utf8("已偿还:"));
-  EXPECT_EQ(nameOf(Control::标签2), Utf8("请输入透支金额"));
-  EXPECT_EQ(nameOf(Control::单选框1), Utf8("12期"));
+  EXPECT_EQ(nameOf(MainWindowControl::编辑框1), Utf8("透支金额，单位为元"));
+  EXPECT_EQ(nameOf(MainWindowControl::编辑框2), Utf8("已偿还的期数"));
+  EXPECT_EQ(nameOf(MainWindowControl::标签3), Utf8("已偿还:"));
+  EXPECT_EQ(nameOf(MainWindowControl::标签2), Utf8("请输入透支金额"));
+  EXPECT_EQ(nameOf(MainWindowControl::单选框1), Utf8("12期"));
 }
 
-QAccessibleInterface* AccessibleOf(Control control) {
+QAccessibleInterface* AccessibleOf(MainWindowControl control) {
   return QAccessible::queryAccessibleInterface(ControlWidget(control));
 }
 
-constexpr Control kTermBoxes[] = {Control::单选框1, Control::单选框2, Control::单选框3};
+constexpr MainWindowControl kTermBoxes[] = {MainWindowControl::单选框1, MainWindowControl::单选框2,
+                                            MainWindowControl::单选框3};
 
 TEST_F(QtWindow, ScreenReadersSeeTheTermBoxesAsCheckableRadioButtons) {
-  for (const Control box : kTermBoxes) {
+  for (const MainWindowControl box : kTermBoxes) {
     QAccessibleInterface* accessible = AccessibleOf(box);
     ASSERT_NE(accessible, nullptr);
     EXPECT_EQ(accessible->role(), QAccessible::RadioButton) << static_cast<int>(box);
     EXPECT_TRUE(accessible->state().checkable);
-    EXPECT_EQ(accessible->state().checked, box == Control::单选框3);
+    EXPECT_EQ(accessible->state().checked, box == MainWindowControl::单选框3);
   }
-  EXPECT_EQ(AccessibleOf(Control::单选框2)->text(QAccessible::Name), Utf8("18期"));
+  EXPECT_EQ(AccessibleOf(MainWindowControl::单选框2)->text(QAccessible::Name), Utf8("18期"));
 }
 
 // Whatever a screen reader calls its action, a term box takes it as a click: the group keeps one
@@ -308,26 +315,26 @@ TEST_F(QtWindow, ScreenReadersSeeTheTermBoxesAsCheckableRadioButtons) {
 // but the recalculation. The focus action only moves the focus.
 TEST_F(QtWindow, EveryAccessibleActionOnATermBoxIsAClick) {
   QtDriver driver(backend);
-  QTest::keyClicks(ControlWidget(Control::编辑框1), "100");
-  int& recalcs = backend.textsSet[static_cast<std::size_t>(Control::标签2)];
-  for (const Control box : {Control::单选框1, Control::单选框3}) {
+  QTest::keyClicks(ControlWidget(MainWindowControl::编辑框1), "100");
+  int& recalcs = backend.TextsSet(ControlRefOf(MainWindowControl::标签2));
+  for (const MainWindowControl box : {MainWindowControl::单选框1, MainWindowControl::单选框3}) {
     const QStringList actions = AccessibleOf(box)->actionInterface()->actionNames();
     EXPECT_TRUE(actions.contains(QAccessibleActionInterface::pressAction()));
     EXPECT_TRUE(actions.contains(QAccessibleActionInterface::toggleAction()));
     for (const QString& action : actions) {
       SCOPED_TRACE(action.toStdString() + " on " + std::to_string(static_cast<int>(box)));
-      driver.Click(Control::单选框3);
+      driver.Click(ControlRefOf(MainWindowControl::单选框3));
       const int before = recalcs;
       AccessibleOf(box)->actionInterface()->doAction(action);
       const bool focusOnly = action == QAccessibleActionInterface::setFocusAction();
-      const Control checked = focusOnly ? Control::单选框3 : box;
-      for (const Control other : kTermBoxes)
-        EXPECT_EQ(driver.Checked(other), other == checked) << static_cast<int>(other);
+      const MainWindowControl checked = focusOnly ? MainWindowControl::单选框3 : box;
+      for (const MainWindowControl other : kTermBoxes)
+        EXPECT_EQ(driver.Checked(ControlRefOf(other)), other == checked) << static_cast<int>(other);
       EXPECT_EQ(recalcs - before, focusOnly ? 0 : 1);
-      const std::string_view summary = checked == Control::单选框1
+      const std::string_view summary = checked == MainWindowControl::单选框1
                                            ? scenarios::texts::kAmount100Term12
                                            : scenarios::texts::kAmount100Term24;
-      EXPECT_EQ(driver.Text(Control::标签2), summary);
+      EXPECT_EQ(driver.Text(ControlRefOf(MainWindowControl::标签2)), summary);
       EXPECT_TRUE(AccessibleOf(checked)->state().checked);
       if (focusOnly) {
         EXPECT_EQ(QApplication::focusWidget(), ControlWidget(box));
@@ -340,24 +347,24 @@ TEST_F(QtWindow, ScreenReadersMeetAWindowNamedByItsCaptionAndBoxesNamedByTheirFi
   QAccessibleInterface* window = QAccessible::queryAccessibleInterface(MainWindowWidget());
   EXPECT_EQ(window->text(QAccessible::Name), Utf8("云岚信用卡步步安分期"));
   EXPECT_EQ(window->role(), QAccessible::Window);
-  auto labelsOf = [](Control box) {
+  auto labelsOf = [](MainWindowControl box) {
     QStringList names;
     for (const auto& [label, relation] : AccessibleOf(box)->relations(QAccessible::Label))
       names << label->text(QAccessible::Name);
     return names;
   };
-  EXPECT_EQ(labelsOf(Control::编辑框1), QStringList{Utf8("元")});
-  EXPECT_EQ(labelsOf(Control::编辑框2), QStringList({Utf8("已偿还:"), Utf8("期")}));
-  const auto labelled = AccessibleOf(Control::标签1)->relations(QAccessible::Labelled);
+  EXPECT_EQ(labelsOf(MainWindowControl::编辑框1), QStringList{Utf8("元")});
+  EXPECT_EQ(labelsOf(MainWindowControl::编辑框2), QStringList({Utf8("已偿还:"), Utf8("期")}));
+  const auto labelled = AccessibleOf(MainWindowControl::标签1)->relations(QAccessible::Labelled);
   ASSERT_EQ(labelled.size(), 1);
-  EXPECT_EQ(labelled.first().first->object(), ControlWidget(Control::编辑框1));
+  EXPECT_EQ(labelled.first().first->object(), ControlWidget(MainWindowControl::编辑框1));
 }
 
 // To a screen reader the term boxes are one group: a grouping object between the window and
 // them, standing in the window's children where the first box was, every other control in place.
 TEST_F(QtWindow, ScreenReadersMeetTheTermBoxesAsOneGroup) {
   QAccessibleInterface* window = QAccessible::queryAccessibleInterface(MainWindowWidget());
-  QAccessibleInterface* group = AccessibleOf(Control::单选框1)->parent();
+  QAccessibleInterface* group = AccessibleOf(MainWindowControl::单选框1)->parent();
   ASSERT_NE(group, nullptr);
   EXPECT_EQ(group->role(), QAccessible::Grouping);
   EXPECT_EQ(group->parent(), window);
@@ -375,12 +382,12 @@ TEST_F(QtWindow, ScreenReadersMeetTheTermBoxesAsOneGroup) {
   ASSERT_EQ(window->childCount(), 8);
   for (int i = 0; i < window->childCount(); ++i)
     EXPECT_EQ(window->indexOfChild(window->child(i)), i);
-  EXPECT_EQ(window->child(1), AccessibleOf(Control::标签1));
+  EXPECT_EQ(window->child(1), AccessibleOf(MainWindowControl::标签1));
   EXPECT_EQ(window->child(2), group);
-  EXPECT_EQ(window->child(3), AccessibleOf(Control::标签2));
-  const QPoint inBox = ControlWidget(Control::单选框2)->mapToGlobal(QPoint(4, 4));
+  EXPECT_EQ(window->child(3), AccessibleOf(MainWindowControl::标签2));
+  const QPoint inBox = ControlWidget(MainWindowControl::单选框2)->mapToGlobal(QPoint(4, 4));
   EXPECT_EQ(window->childAt(inBox.x(), inBox.y()), group);
-  EXPECT_EQ(group->childAt(inBox.x(), inBox.y()), AccessibleOf(Control::单选框2));
+  EXPECT_EQ(group->childAt(inBox.x(), inBox.y()), AccessibleOf(MainWindowControl::单选框2));
 }
 
 TEST_F(QtWindow, ShowsTheProgramIconInThreeSizes) {
@@ -404,7 +411,7 @@ TEST_F(QtWindow, ProgramIconIsTheCommittedImages) {
 }
 
 TEST_F(QtWindow, ArrowKeysInAnEditBoxMoveTheCaret) {
-  QWidget* edit = ControlWidget(Control::编辑框1);
+  QWidget* edit = ControlWidget(MainWindowControl::编辑框1);
   QTest::keyClicks(edit, "123");
   QTest::keyClick(edit, Qt::Key_Left);
   QTest::keyClick(edit, Qt::Key_Left);
@@ -413,7 +420,7 @@ TEST_F(QtWindow, ArrowKeysInAnEditBoxMoveTheCaret) {
 }
 
 TEST_F(QtWindow, DeleteErasesInANumberBox) {
-  auto* edit = static_cast<QLineEdit*>(ControlWidget(Control::编辑框1));
+  auto* edit = static_cast<QLineEdit*>(ControlWidget(MainWindowControl::编辑框1));
   QTest::keyClicks(edit, "123");
   QTest::keyClick(edit, Qt::Key_Home);
   // X11 gives Delete the text "\x7f", which the keyboard filter must never see.
@@ -422,25 +429,25 @@ TEST_F(QtWindow, DeleteErasesInANumberBox) {
 }
 
 TEST_F(QtWindow, CtrlVPastesWithoutTheKeyboardFilter) {
-  auto* edit = static_cast<QLineEdit*>(ControlWidget(Control::编辑框1));
+  auto* edit = static_cast<QLineEdit*>(ControlWidget(MainWindowControl::编辑框1));
   QGuiApplication::clipboard()->setText("abc");
   ASSERT_EQ(QGuiApplication::clipboard()->text(), "abc") << "no clipboard on this platform";
   // X11 types Ctrl+V as the control character 0x16, which the filter lets through.
   QTest::sendKeyEvent(QTest::Press, edit, Qt::Key_V, QString(QChar(0x16)), Qt::ControlModifier);
   EXPECT_EQ(edit->text(), "abc");
-  EXPECT_EQ(backend.textsSet[static_cast<std::size_t>(Control::标签2)], 1);
+  EXPECT_EQ(backend.TextsSet(ControlRefOf(MainWindowControl::标签2)), 1);
 }
 
 TEST_F(QtWindow, LosingTheActivationTidiesTheBoxAndRegainingItRestoresTheFocus) {
-  QTest::keyClicks(ControlWidget(Control::编辑框1), "007");
+  QTest::keyClicks(ControlWidget(MainWindowControl::编辑框1), "007");
   QWidget other;
   other.show();
   other.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
-  EXPECT_EQ(backend.ControlText(0, static_cast<int>(Control::编辑框1)), "7");
+  EXPECT_EQ(backend.ControlText(0, static_cast<int>(MainWindowControl::编辑框1)), "7");
   MainWindowWidget()->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(MainWindowWidget()));
-  EXPECT_EQ(QApplication::focusWidget(), ControlWidget(Control::编辑框1));
+  EXPECT_EQ(QApplication::focusWidget(), ControlWidget(MainWindowControl::编辑框1));
 }
 
 // Finds the open error box, notes what it shows, and closes it with its OK button.
@@ -478,20 +485,46 @@ TEST_F(QtWindow, ErrorBoxHasNoOwnerStopIconAndOneOkButtonAndLeavesTheWindowUsabl
   EXPECT_FALSE(seen.hasParent);
 }
 
+// A Wayland compositor finds the window's icon through the desktop entry of this name, which the
+// package installs under the same application id.
+TEST_F(QtWindow, NamesItsDesktopEntryByTheApplicationId) {
+  EXPECT_EQ(QGuiApplication::desktopFileName(), QStringLiteral(CALC_APP_ID));
+  EXPECT_GE(QString::fromLatin1(CALC_APP_ID).count('.'), 2) << "not in reverse-DNS form";
+}
+
+// Qt writes the keys of the action's shortcut beside its text once the action may show them in
+// a context menu.
+TEST_F(QtWindow, TheContextMenuShowsTheDetailsShortcut) {
+  QWidget* window = MainWindowWidget();
+  const QPoint at(2, 2);
+  QContextMenuEvent request(QContextMenuEvent::Mouse, at, window->mapToGlobal(at));
+  QApplication::sendEvent(window, &request);
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  ASSERT_NE(menu, nullptr);
+  const QList<QAction*> actions = menu->actions();
+  menu->hide();
+  ASSERT_EQ(actions.size(), 2);
+  EXPECT_EQ(actions[0]->text(), Utf8("分期明细…"));
+  EXPECT_EQ(actions[0]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_D));
+  EXPECT_TRUE(actions[0]->isShortcutVisibleInContextMenu());
+  EXPECT_EQ(actions[1]->text(), Utf8("复制摘要"));
+  EXPECT_TRUE(actions[1]->shortcut().isEmpty());
+}
+
 // In the child: the box shows the message while the window stays usable, a key typed meanwhile
 // runs no bound routine, and closing the box ends the process with -1.
 TEST(QtRuntimeError, AllocationFailureShowsTheMessageAndEndsWithMinusOne) {
   testing::FLAGS_gtest_death_test_style = "threadsafe";
   auto failToAllocate = [] {
-    static CountingBackend backend(toolkit::NativeBackend());
-    backend.refuseAllocationsFrom = 1000;
+    static CountingBackend<> backend(toolkit::NativeBackend());
+    backend.heapLimit = 999;
     if (!LoadMainWindow(backend)) std::exit(3);
     QTimer::singleShot(50, [] {
       for (QWidget* widget : QApplication::topLevelWidgets()) {
         auto* box = qobject_cast<QMessageBox*>(widget);
         if (box == nullptr || !box->isVisible()) continue;
-        QTest::keyClicks(ControlWidget(Control::编辑框1), "1");
-        const int recalcs = backend.textsSet[static_cast<std::size_t>(Control::标签2)];
+        QTest::keyClicks(ControlWidget(MainWindowControl::编辑框1), "1");
+        const int recalcs = backend.TextsSet(ControlRefOf(MainWindowControl::标签2));
         std::fprintf(stderr, "[%s] recalculations meanwhile: %d\n",
                      box->text().toStdString().c_str(), recalcs);
         box->button(QMessageBox::Ok)->click();
@@ -523,9 +556,9 @@ void PrintAndCloseErrorBoxSoon() {
 TEST(QtRuntimeError, ARefusedConversionBufferEndsWithItsSizeNeverWithAnAbort) {
   testing::FLAGS_gtest_death_test_style = "threadsafe";
   auto refuseTheBuffer = [] {
-    static CountingBackend backend(toolkit::NativeBackend());
+    static CountingBackend<> backend(toolkit::NativeBackend());
     if (!LoadMainWindow(backend)) std::exit(3);
-    auto* edit = static_cast<QLineEdit*>(ControlWidget(Control::编辑框1));
+    auto* edit = static_cast<QLineEdit*>(ControlWidget(MainWindowControl::编辑框1));
     edit->setText(QString(30000, u'7'));
     PrintAndCloseErrorBoxSoon();
     refusing_new::RefuseRequest(1, 60000);
@@ -541,7 +574,7 @@ TEST(QtRuntimeError, ARefusedConversionBufferEndsWithItsSizeNeverWithAnAbort) {
 TEST(QtRuntimeError, QtsOwnRefusalOnAnEventEndsAsTheRuntimeError) {
   testing::FLAGS_gtest_death_test_style = "threadsafe";
   auto refuseInAnEvent = [] {
-    static CountingBackend backend(toolkit::NativeBackend());
+    static CountingBackend<> backend(toolkit::NativeBackend());
     if (!LoadMainWindow(backend)) std::exit(3);
     PrintAndCloseErrorBoxSoon();
     QTimer::singleShot(0, [] { throw std::bad_alloc(); });

@@ -24,7 +24,7 @@ namespace {
 class QtScenario : public testing::TestWithParam<scenarios::Scenario> {};
 
 TEST_P(QtScenario, Plays) {
-  CountingBackend backend(toolkit::NativeBackend());
+  CountingBackend<> backend(toolkit::NativeBackend());
   ASSERT_TRUE(LoadMainWindow(backend)) << "the main window did not become active";
   QtDriver driver(backend);
   EXPECT_EQ(scenarios::Play(GetParam(), driver), "");

@@ -1,7 +1,10 @@
 // The details window as the user meets it: opened from the main window, following it, copying
 // and saving, written once as data for every backend that has the window.
+#include <cstdint>
 #include <span>
+#include <string>
 
+#include "calc/plan_details.h"
 #include "tests/scenarios/expected_texts.h"
 #include "tests/scenarios/scenario.h"
 #include "tests/scenarios/steps.h"
@@ -10,11 +13,55 @@ namespace scenarios {
 namespace {
 
 using namespace steps;
-using C = Control;
-using D = Details;
+using C = MainWindowControl;
+using D = DetailsControl;
 
 constexpr int kOpenDetails = 0;  // the context menu's items
 constexpr int kCopySummary = 1;
+
+// The term the main window's checked radio box stands for; 0 when none is checked.
+std::int32_t CheckedTerm(Driver& driver) {
+  constexpr struct {
+    C box;
+    std::int32_t term;
+  } kTerms[] = {{C::单选框1, 12}, {C::单选框2, 18}, {C::单选框3, 24}};
+  for (const auto& [box, term] : kTerms) {
+    if (driver.Checked(ControlRefOf(box))) return term;
+  }
+  return 0;
+}
+
+// What the details must show for the main window as it stands and the rate in the loan-rate box.
+std::string CurrentDetails(Driver& driver) {
+  const std::string loanRate =
+      driver.IsOpen(kDetailsWindow) ? driver.Text(ControlRefOf(D::贷款利率框)) : std::string();
+  return PlanDetailsText(driver.Text(ControlRefOf(C::编辑框1)).c_str(), CheckedTerm(driver),
+                         driver.Text(ControlRefOf(C::编辑框2)).c_str(), loanRate.c_str());
+}
+
+std::string CurrentSchedule(Driver& driver) {
+  return PlanScheduleCsv(driver.Text(ControlRefOf(C::编辑框1)).c_str(), CheckedTerm(driver));
+}
+
+// The details window's words for the steps.
+constexpr Step DetailsFollow() {
+  return Text(D::明细文本, CurrentDetails);
+}
+constexpr Step DetailsText(std::string_view cp936) {
+  return Text(D::明细文本, cp936);
+}
+constexpr Step DetailsClosed() {
+  return WindowOpen(kDetailsWindow, false);
+}
+constexpr Step SaveEnabled(bool enabled) {
+  return Enabled(D::另存为按钮, enabled);
+}
+constexpr Step ClipboardIsDetails() {
+  return Clipboard(CurrentDetails);
+}
+constexpr Step FileIsSchedule(std::string_view name) {
+  return File(name, CurrentSchedule);
+}
 
 constexpr Step kCtrlDOpensEscCloses[] = {
     Type("2500"),
@@ -67,7 +114,7 @@ constexpr ExpectedText kBothSummaries =
          RemainingSummary("21", "102.69"));
 
 constexpr Step kContextMenu[] = {
-    ChooseOnBackground(kCopySummary),
+    ChooseOnBackground(kMainWindow, kCopySummary),
     Clipboard(texts::kPrompt),
     DetailsClosed(),
     Type("100"),
@@ -81,7 +128,7 @@ constexpr Step kContextMenu[] = {
     ChooseOnLabel(C::标签2, kOpenDetails),
     DetailsFollow(),
     // Open already: raised, not opened twice.
-    ChooseOnBackground(kOpenDetails),
+    ChooseOnBackground(kMainWindow, kOpenDetails),
     DetailsFollow(),
     ChooseOnLabel(C::标签5, kOpenDetails),
     DetailsFollow(),
@@ -92,8 +139,8 @@ constexpr Step kContextMenu[] = {
 };
 
 constexpr Step kCopyButton[] = {
-    Type("2500"), Click(C::单选框1),      Click(C::编辑框2),    Type("4"),
-    OpenByKey(),  ClickDetails(D::kCopy), ClipboardIsDetails(),
+    Type("2500"), Click(C::单选框1),  Click(C::编辑框2),    Type("4"),
+    OpenByKey(),  Click(D::复制按钮), ClipboardIsDetails(),
 };
 
 constexpr Step kSaveWritesTheSchedule[] = {
@@ -101,19 +148,19 @@ constexpr Step kSaveWritesTheSchedule[] = {
     Click(C::单选框1),
     OpenByKey(),
     AnswerSave("a.csv"),
-    ClickDetails(D::kSave),
+    Click(D::另存为按钮),
     FileIsSchedule("a.csv"),
     FolderEntries(1),
     MessageBoxes(0),
     // An existing file is replaced.
     PlaceFile("b.csv", "old"),
     AnswerSave("b.csv"),
-    ClickDetails(D::kSave),
+    Click(D::另存为按钮),
     FileIsSchedule("b.csv"),
     FolderEntries(2),
     // Cancelled: nothing is written.
     AnswerSave(""),
-    ClickDetails(D::kSave),
+    Click(D::另存为按钮),
     FolderEntries(2),
     MessageBoxes(0),
 };
@@ -125,21 +172,21 @@ constexpr Step kFailedSaveLeavesTheOldFile[] = {
     // A folder where the file would go: refused, and nothing is made beside it.
     PlaceFolder("b.csv.part"),
     AnswerSave("b.csv.part"),
-    ClickDetails(D::kSave),
+    Click(D::另存为按钮),
     MessageBoxes(1),
     File("b.csv", "old"),
     FolderEntries(2),
     // A folder that does not exist.
     AnswerSave("gone/c.csv"),
-    ClickDetails(D::kSave),
+    Click(D::另存为按钮),
     MessageBoxes(1),
     FolderEntries(2),
     DetailsFollow(),
 };
 
 constexpr Step kNothingToSave[] = {
-    OpenByKey(),      SaveEnabled(false), AnswerSave("a.csv"), ClickDetails(D::kSave),
-    FolderEntries(0), MessageBoxes(0),
+    OpenByKey(),          SaveEnabled(false), AnswerSave("a.csv"),
+    Click(D::另存为按钮), FolderEntries(0),   MessageBoxes(0),
 };
 
 constexpr Step kClosingTheMainWindowClosesBoth[] = {
@@ -147,31 +194,37 @@ constexpr Step kClosingTheMainWindowClosesBoth[] = {
     Press(Key::kEscape), Closed(),    DetailsClosed(),
 };
 
-// Tab and Shift+Tab walk the text, 复制 and 另存为… round, past 另存为… while it is disabled. The
-// focus it held when the window was left cannot go back to it then: the keys would reach nothing.
+// Tab and Shift+Tab walk the text, the loan-rate box, 复制 and 另存为… round, past 另存为… while
+// it is disabled. The focus it held when the window was left cannot go back to it then: the keys
+// would reach nothing.
 constexpr Step kKeyboardOrderSkipsDisabledSave[] = {
     Type("2500"),
     OpenByKey(),
-    DetailsFocus(D::kText),
+    Focus(D::明细文本),
     Press(Key::kTab),
-    DetailsFocus(D::kCopy),
+    Focus(D::贷款利率框),
     Press(Key::kTab),
-    DetailsFocus(D::kSave),
+    Focus(D::复制按钮),
     Press(Key::kTab),
-    DetailsFocus(D::kText),
+    Focus(D::另存为按钮),
+    Press(Key::kTab),
+    Focus(D::明细文本),
     PressShift(Key::kTab),
-    DetailsFocus(D::kSave),
+    Focus(D::另存为按钮),
     Click(C::编辑框1),
     Type("\b\b\b\b"),
     SaveEnabled(false),
+    // Without an amount there is nothing to save: the order passes 另存为… by.
     OpenByKey(),
-    DetailsFocus(D::kText),
+    Focus(D::明细文本),
     Press(Key::kTab),
-    DetailsFocus(D::kCopy),
+    Focus(D::贷款利率框),
     Press(Key::kTab),
-    DetailsFocus(D::kText),
+    Focus(D::复制按钮),
+    Press(Key::kTab),
+    Focus(D::明细文本),
     PressShift(Key::kTab),
-    DetailsFocus(D::kCopy),
+    Focus(D::复制按钮),
     Press(Key::kEscape),
     DetailsClosed(),
     Focus(C::编辑框1),
@@ -180,8 +233,9 @@ constexpr Step kKeyboardOrderSkipsDisabledSave[] = {
 // A push button with the focus is pressed by Enter as by the space bar.
 constexpr Step kEnterAndSpacePressTheFocusedButton[] = {
     Type("300"),
-    ChooseOnBackground(kCopySummary),
+    ChooseOnBackground(kMainWindow, kCopySummary),
     OpenByKey(),
+    Press(Key::kTab),
     Press(Key::kTab),
     Press(Key::kEnter),
     ClipboardIsDetails(),
@@ -193,7 +247,7 @@ constexpr Step kEnterAndSpacePressTheFocusedButton[] = {
     Press(Key::kEnter),
     FileIsSchedule("b.csv"),
     FolderEntries(2),
-    DetailsFocus(D::kSave),
+    Focus(D::另存为按钮),
     Press(Key::kEscape),
     DetailsClosed(),
 };

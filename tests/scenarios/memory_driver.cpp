@@ -1,7 +1,6 @@
 #include "tests/scenarios/memory_driver.h"
 
 #include "toolkit/memory/memory_input.h"
-#include "ui/details_window.h"
 #include "ui/program_windows.h"
 
 namespace scenarios {
@@ -18,71 +17,40 @@ void MemoryDriver::Press(toolkit::Key key, toolkit::Modifiers modifiers) {
   toolkit::memory::Press(backend_, key, modifiers);
 }
 
-void MemoryDriver::Click(Control control) {
-  toolkit::memory::Click(backend_, static_cast<int>(control));
+void MemoryDriver::Click(toolkit::ControlRef control) {
+  toolkit::memory::Click(backend_, control.control, control.window);
 }
 
-std::string MemoryDriver::Text(Control control) {
-  return backend_.State(static_cast<int>(control)).text;
+void MemoryDriver::ChooseFromMenu(toolkit::ControlRef on, int item) {
+  toolkit::memory::ChooseFromContextMenu(backend_, on.control, item, on.window);
 }
 
-bool MemoryDriver::Checked(Control control) {
-  return backend_.State(static_cast<int>(control)).checked;
+bool MemoryDriver::IsOpen(int window) {
+  return backend_.Window(window).description != nullptr;
 }
 
-Control MemoryDriver::Focused() {
-  return static_cast<Control>(backend_.Window(0).focused);
+std::string MemoryDriver::Text(toolkit::ControlRef control) {
+  return State(control).text;
 }
 
-int MemoryDriver::TextsSet(Control control) {
-  return backend_.State(static_cast<int>(control)).textsSet;
+bool MemoryDriver::Checked(toolkit::ControlRef control) {
+  return State(control).checked;
+}
+
+bool MemoryDriver::Enabled(toolkit::ControlRef control) {
+  return State(control).enabled;
+}
+
+int MemoryDriver::Focused(int window) {
+  return backend_.FocusedControl(window);
+}
+
+int MemoryDriver::TextsSet(toolkit::ControlRef control) {
+  return State(control).textsSet;
 }
 
 bool MemoryDriver::Closed() {
   return backend_.Window(kMainWindow).destroyed && backend_.quitRequested;
-}
-
-namespace {
-
-int DetailsIndex(Details control) {
-  switch (control) {
-    case Details::kText:
-      return static_cast<int>(DetailsControl::明细文本);
-    case Details::kCopy:
-      return static_cast<int>(DetailsControl::复制按钮);
-    case Details::kSave:
-      return static_cast<int>(DetailsControl::另存为按钮);
-  }
-  return 0;
-}
-
-}  // namespace
-
-void MemoryDriver::ChooseFromMenu(std::optional<Control> on, int item) {
-  toolkit::memory::ChooseFromContextMenu(backend_, on ? static_cast<int>(*on) : toolkit::kNoControl,
-                                         item, kMainWindow);
-}
-
-void MemoryDriver::ClickDetails(Details control) {
-  toolkit::memory::Click(backend_, DetailsIndex(control), kDetailsWindow);
-}
-
-std::optional<std::string> MemoryDriver::DetailsText() {
-  if (backend_.Window(kDetailsWindow).description == nullptr) return std::nullopt;
-  return backend_.State(kDetailsWindow, DetailsIndex(Details::kText)).text;
-}
-
-bool MemoryDriver::SaveEnabled() {
-  return backend_.Window(kDetailsWindow).description != nullptr &&
-         backend_.State(kDetailsWindow, DetailsIndex(Details::kSave)).enabled;
-}
-
-std::optional<Details> MemoryDriver::DetailsFocused() {
-  const int focused = backend_.FocusedControl(kDetailsWindow);
-  for (const Details control : {Details::kText, Details::kCopy, Details::kSave}) {
-    if (DetailsIndex(control) == focused) return control;
-  }
-  return std::nullopt;
 }
 
 std::string MemoryDriver::Clipboard() {

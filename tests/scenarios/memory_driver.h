@@ -7,29 +7,33 @@
 
 namespace scenarios {
 
-class MemoryDriver final : public DetailsDriver {
+class MemoryDriver final : public Driver {
  public:
   explicit MemoryDriver(toolkit::memory::MemoryBackend& backend) : backend_(backend) {}
+
   void Type(std::string_view ascii) override;
   void Paste(std::string_view cp936) override;
   void Press(toolkit::Key key, toolkit::Modifiers modifiers) override;
-  void Click(Control control) override;
-  std::string Text(Control control) override;
-  bool Checked(Control control) override;
-  Control Focused() override;
-  int TextsSet(Control control) override;
+  void Click(toolkit::ControlRef control) override;
+  void ChooseFromMenu(toolkit::ControlRef on, int item) override;
+
+  bool IsOpen(int window) override;
+  std::string Text(toolkit::ControlRef control) override;
+  bool Checked(toolkit::ControlRef control) override;
+  bool Enabled(toolkit::ControlRef control) override;
+  int Focused(int window) override;
+  int TextsSet(toolkit::ControlRef control) override;
   bool Closed() override;
 
-  void ChooseFromMenu(std::optional<Control> on, int item) override;
-  void ClickDetails(Details control) override;
-  std::optional<std::string> DetailsText() override;
-  bool SaveEnabled() override;
-  std::optional<Details> DetailsFocused() override;
   std::string Clipboard() override;
   void AnswerSaveDialog(std::optional<std::filesystem::path> path) override;
   int MessageBoxes() override;
 
  private:
+  toolkit::memory::ControlState& State(toolkit::ControlRef control) {
+    return backend_.State(control.window, control.control);
+  }
+
   toolkit::memory::MemoryBackend& backend_;
 };
 

@@ -1,34 +1,30 @@
 // Plays a scenario through a driver and describes the first expectation that does not hold.
-#include <charconv>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <random>
 #include <string>
 #include <system_error>
+#include <utility>
 
-#include "calc/plan_details.h"
+#include "convert/decimal_text.h"
 #include "tests/scenarios/scenario.h"
-#include "tests/support/control_names.h"
+#include "ui/program_windows.h"
 
 namespace scenarios {
 namespace {
 
-constexpr Control kRadioBoxes[] = {Control::单选框1, Control::单选框2, Control::单选框3};
-
-const char* Name(Control control) {
-  return ControlName(control);
+const toolkit::WindowDescription& DescriptionOf(int window) {
+  return *ProgramWindows()[static_cast<std::size_t>(window)];
 }
 
-const char* DetailsName(Details control) {
-  switch (control) {
-    case Details::kText:
-      return "the text";
-    case Details::kCopy:
-      return "复制";
-    case Details::kSave:
-      return "另存为…";
+// A control by the name its window's description gives it.
+std::string Name(toolkit::ControlRef control) {
+  const toolkit::WindowDescription& window = DescriptionOf(control.window);
+  if (control.control < 0 || static_cast<std::size_t>(control.control) >= window.controls.size()) {
+    return "nothing";
   }
-  return "?";
+  return window.controls[static_cast<std::size_t>(control.control)].name;
 }
 
 // Bytes as C escapes wherever they are not printable ASCII, so a CP936 text reads in a log.
@@ -52,12 +48,6 @@ std::string Shown(std::string_view bytes) {
   return shown + "\"";
 }
 
-std::string Number(int value) {
-  char digits[11];  // "-2147483648"
-  char* end = std::to_chars(std::begin(digits), std::end(digits), value).ptr;
-  return std::string(std::begin(digits), end);
-}
-
 std::string FileBytes(const std::filesystem::path& path) {
   std::ifstream file(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
@@ -69,7 +59,7 @@ class ScratchFolder {
   ScratchFolder() {
     std::random_device random;
     path_ = std::filesystem::temp_directory_path() /
-            ("instalment-scenario-" + Number(static_cast<int>(random() & 0x7FFFFFFF)));
+            ("instalment-scenario-" + DecimalText(static_cast<int>(random() & 0x7FFFFFFF)));
     std::error_code ignored;
     std::filesystem::remove_all(path_, ignored);
     std::filesystem::create_directories(path_);
@@ -94,8 +84,7 @@ class ScratchFolder {
 
 class Player {
  public:
-  explicit Player(Driver& driver)
-      : driver_(driver), details_(dynamic_cast<DetailsDriver*>(&driver)) {}
+  explicit Player(Driver& driver) : driver_(driver) {}
 
   // The empty text when the step holds.
   std::string Perform(const Step& step) {
@@ -112,56 +101,36 @@ class Player {
       case Action::kClick:
         driver_.Click(step.control);
         return {};
+      case Action::kChooseFromMenu:
+        driver_.ChooseFromMenu(step.control, step.count);
+        return {};
       case Action::kExpectText:
-        return ExpectText(step.control, step.text);
+        return ExpectText(step);
       case Action::kExpectChecked:
         return ExpectChecked(step.control);
+      case Action::kExpectEnabled:
+        return ExpectEnabled(step.control, step.count != 0);
       case Action::kExpectFocus:
         return ExpectFocus(step.control);
-      case Action::kExpectRecalcs:
-        return ExpectCount("recalculations", Control::标签2, recalcsSeen_, step.count);
-      case Action::kExpectRemainingSets:
-        return ExpectCount("texts set on 标签5", Control::标签5, remainingSeen_, step.count);
+      case Action::kExpectTextsSet:
+        return ExpectTextsSet(step.control, step.count);
+      case Action::kExpectOpen:
+        return ExpectOpen(step.control.window, step.count != 0);
       case Action::kExpectClosed:
         return driver_.Closed() ? std::string() : "the window is still open";
+      case Action::kExpectClipboard:
+        return ExpectBytes("the clipboard", driver_.Clipboard(), Expected(step, step.text));
       default:
-        if (details_ == nullptr) return "this backend's driver has no details window";
-        return PerformOnDetails(step, *details_);
+        return PerformOnFiles(step);
     }
-    return "unknown step";
   }
 
  private:
-  std::string PerformOnDetails(const Step& step, DetailsDriver& details) {
-    switch (step.action) {
-      case Action::kChooseFromMenu:
-        details.ChooseFromMenu(step.background ? std::nullopt : std::optional(step.control),
-                               step.count);
-        return {};
-      case Action::kClickDetails:
-        details.ClickDetails(step.details);
-        return {};
-      case Action::kExpectDetails:
-        return ExpectDetailsText(details, CurrentDetails());
-      case Action::kExpectDetailsText:
-        return ExpectDetailsText(details, std::string(step.text));
-      case Action::kExpectDetailsClosed:
-        return details.DetailsText() ? "the details window is open" : std::string();
-      case Action::kExpectSaveEnabled:
-        if (details.SaveEnabled() == (step.count != 0)) return {};
-        return step.count != 0 ? "saving is disabled" : "saving is enabled";
-      case Action::kExpectDetailsFocus:
-        return ExpectDetailsFocus(details, step.details);
-      case Action::kExpectClipboard:
-        return ExpectBytes("the clipboard", details.Clipboard(), step.text);
-      case Action::kExpectClipboardIsDetails:
-        return ExpectBytes("the clipboard", details.Clipboard(), CurrentDetails());
-      default:
-        return PerformOnFiles(step, details);
-    }
+  std::string Expected(const Step& step, std::string_view written) {
+    return step.computed != nullptr ? step.computed(driver_) : std::string(written);
   }
 
-  std::string PerformOnFiles(const Step& step, DetailsDriver& details) {
+  std::string PerformOnFiles(const Step& step) {
     switch (step.action) {
       case Action::kPlaceFile:
         std::ofstream(folder_ / step.text, std::ios::binary)
@@ -171,109 +140,100 @@ class Player {
         std::filesystem::create_directories(folder_ / step.text);
         return {};
       case Action::kAnswerSaveDialog:
-        details.AnswerSaveDialog(step.text.empty() ? std::nullopt
+        driver_.AnswerSaveDialog(step.text.empty() ? std::nullopt
                                                    : std::optional(folder_ / step.text));
         return {};
       case Action::kExpectFile:
-        return ExpectFile(step.text, step.bytes);
-      case Action::kExpectFileIsSchedule:
-        return ExpectFile(step.text, CurrentSchedule());
+        return ExpectFile(step.text, Expected(step, step.bytes));
       case Action::kExpectFolderEntries: {
         const int entries = folder_.Entries();
         if (entries == step.count) return {};
-        return Number(entries) + " entries in the folder, expected " + Number(step.count);
+        return DecimalText(entries) + " entries in the folder, expected " + DecimalText(step.count);
       }
       case Action::kExpectMessageBoxes: {
-        const int total = details.MessageBoxes();
+        const int total = driver_.MessageBoxes();
         const int count = total - messageBoxesSeen_;
         messageBoxesSeen_ = total;
         if (count == step.count) return {};
-        return Number(count) + " message boxes, expected " + Number(step.count);
+        return DecimalText(count) + " message boxes, expected " + DecimalText(step.count);
       }
       default:
         return "unknown step";
     }
   }
 
-  std::int32_t CheckedTerm() {
-    constexpr std::int32_t kTerms[] = {12, 18, 24};
-    for (std::size_t i = 0; i < std::size(kRadioBoxes); ++i) {
-      if (driver_.Checked(kRadioBoxes[i])) return kTerms[i];
-    }
-    return 0;
-  }
-
-  // What the details must show for the main window as it stands.
-  std::string CurrentDetails() {
-    return PlanDetailsText(driver_.Text(Control::编辑框1).c_str(), CheckedTerm(),
-                           driver_.Text(Control::编辑框2).c_str());
-  }
-
-  std::string CurrentSchedule() {
-    return PlanScheduleCsv(driver_.Text(Control::编辑框1).c_str(), CheckedTerm());
-  }
-
-  std::string ExpectDetailsText(DetailsDriver& details, const std::string& expected) {
-    const std::optional<std::string> actual = details.DetailsText();
-    if (!actual) return "the details window is not open";
-    return ExpectBytes("the details", *actual, expected);
-  }
-
-  static std::string ExpectBytes(const char* what, std::string_view actual,
+  static std::string ExpectBytes(const std::string& what, std::string_view actual,
                                  std::string_view expected) {
     if (actual == expected) return {};
-    return std::string(what) + " hold " + Shown(actual) + ", expected " + Shown(expected);
+    return what + " holds " + Shown(actual) + ", expected " + Shown(expected);
   }
 
   std::string ExpectFile(std::string_view name, std::string_view expected) {
     const std::filesystem::path path = folder_ / name;
     if (!std::filesystem::is_regular_file(path)) return "no file " + std::string(name);
-    return ExpectBytes(std::string(name).c_str(), FileBytes(path), expected);
+    return ExpectBytes(std::string(name), FileBytes(path), expected);
   }
 
-  std::string ExpectText(Control control, std::string_view expected) {
-    const std::string actual = driver_.Text(control);
-    if (actual == expected) return {};
-    return std::string(Name(control)) + " shows " + Shown(actual) + ", expected " + Shown(expected);
+  // The empty text when the control's window is open.
+  std::string ExpectWindowOf(toolkit::ControlRef control) {
+    if (driver_.IsOpen(control.window)) return {};
+    return std::string(DescriptionOf(control.window).name) + " is not open";
   }
 
-  std::string ExpectChecked(Control expected) {
+  // The expected text is worked out only once the window is known to be open.
+  std::string ExpectText(const Step& step) {
+    if (std::string closed = ExpectWindowOf(step.control); !closed.empty()) return closed;
+    return ExpectBytes(Name(step.control), driver_.Text(step.control), Expected(step, step.text));
+  }
+
+  // The radio group is every radio box of the window.
+  std::string ExpectChecked(toolkit::ControlRef expected) {
+    const toolkit::WindowDescription& window = DescriptionOf(expected.window);
     std::string checked;
-    for (Control radio : kRadioBoxes) {
-      if (driver_.Checked(radio)) checked += std::string(checked.empty() ? "" : ", ") + Name(radio);
+    for (std::size_t i = 0; i < window.controls.size(); ++i) {
+      const toolkit::ControlRef radio{expected.window, static_cast<int>(i)};
+      if (window.controls[i].kind != toolkit::ControlKind::kRadioBox || !driver_.Checked(radio)) {
+        continue;
+      }
+      checked += (checked.empty() ? "" : ", ") + Name(radio);
     }
     if (checked == Name(expected)) return {};
     return "checked: " + (checked.empty() ? std::string("none") : checked) + ", expected " +
            Name(expected);
   }
 
-  std::string ExpectFocus(Control expected) {
-    const Control actual = driver_.Focused();
-    if (actual == expected) return {};
-    return std::string("the focus is on ") + Name(actual) + ", expected " + Name(expected);
+  std::string ExpectEnabled(toolkit::ControlRef control, bool expected) {
+    if (std::string closed = ExpectWindowOf(control); !closed.empty()) return closed;
+    if (driver_.Enabled(control) == expected) return {};
+    return Name(control) + (expected ? " is disabled" : " is enabled");
   }
 
-  static std::string ExpectDetailsFocus(DetailsDriver& details, Details expected) {
-    const std::optional<Details> actual = details.DetailsFocused();
-    if (actual == expected) return {};
-    return std::string("the details' focus is on ") + (actual ? DetailsName(*actual) : "nothing") +
-           ", expected " + DetailsName(expected);
+  std::string ExpectFocus(toolkit::ControlRef expected) {
+    const toolkit::ControlRef actual{expected.window, driver_.Focused(expected.window)};
+    if (actual.control == expected.control) return {};
+    return "the focus in " + std::string(DescriptionOf(expected.window).name) + " is on " +
+           Name(actual) + ", expected " + Name(expected);
   }
 
-  // Counts since the previous check of the same kind.
-  std::string ExpectCount(const char* what, Control label, int& seen, int expected) {
-    const int total = driver_.TextsSet(label);
+  std::string ExpectOpen(int window, bool expected) {
+    if (driver_.IsOpen(window) == expected) return {};
+    return std::string(DescriptionOf(window).name) + (expected ? " is not open" : " is open");
+  }
+
+  // Counts since the previous check of the same control.
+  std::string ExpectTextsSet(toolkit::ControlRef control, int expected) {
+    const int total = driver_.TextsSet(control);
+    int& seen = textsSetSeen_[{control.window, control.control}];
     const int count = total - seen;
     seen = total;
     if (count == expected) return {};
-    return Number(count) + " " + what + ", expected " + Number(expected);
+    return DecimalText(count) + " texts set on " + Name(control) + ", expected " +
+           DecimalText(expected);
   }
 
   Driver& driver_;
-  DetailsDriver* details_;
   ScratchFolder folder_;
-  int recalcsSeen_ = 0;
-  int remainingSeen_ = 0;
+  std::map<std::pair<int, int>, int> textsSetSeen_;
   int messageBoxesSeen_ = 0;
 };
 
@@ -285,7 +245,7 @@ std::string Play(const Scenario& scenario, Driver& driver) {
   for (const Step& step : scenario.steps) {
     ++number;
     std::string failure = player.Perform(step);
-    if (!failure.empty()) return "step " + Number(number) + ": " + failure;
+    if (!failure.empty()) return "step " + DecimalText(number) + ": " + failure;
   }
   return {};
 }

@@ -1,6 +1,20 @@
-// The window's behaviour as data: each scenario is a list of user actions and expectations,
+// The program's behaviour as data: each scenario is a list of user actions and expectations,
 // written once and played against every backend (the in-memory one, Qt, Win32 under Wine) by a
 // driver that performs the actions through that backend's own input path.
+//
+// Steps and drivers know no window in particular: a step names a control of any of the
+// program's windows (toolkit::ControlRef, made from that window's control enum by ControlRefOf in
+// ui/program_windows.h) or a window by its number, and a driver finds the native widgets through
+// the window's description (ProgramWindows()). So:
+//   - a new control of a window that exists: add it to the window's description and its enum;
+//     the scenarios name it at once (Click(DetailsControl::新按钮), Text(...), Enabled(...)).
+//   - a new window: add it to ProgramWindow and ProgramWindows(), give its control enum a
+//     ControlRefOf overload, and write its scenarios (a file of them, listed in CMakeLists.txt
+//     and played by each runner as DetailsScenarios() is). No driver changes.
+//   - a new kind of expectation (something no step reads yet): an Action, its step in steps.h,
+//     its case in play.cpp, and a driver method only if it reads something new of the widgets.
+// An expectation that depends on what the windows show as it is played (the details of the plan
+// the boxes hold) is a Computed function of the driver, written beside its scenarios.
 #pragma once
 
 #include <filesystem>
@@ -10,56 +24,50 @@
 #include <string_view>
 
 #include "toolkit/backend.h"
-#include "ui/window_ops.h"
 
 namespace scenarios {
 
+class Driver;
+
+// An expected text worked out when the step is played, from what the driver reads then.
+using Computed = std::string (*)(Driver& driver);
+
 enum class Action {
-  kType,                 // text: ASCII characters typed one by one into the focused control
-  kPaste,                // text: CP936 bytes pasted into the focused control
-  kPress,                // key with modifiers, to the focused control
-  kClick,                // control: a mouse click on it
-  kExpectText,           // control, text: its text byte for byte (CP936)
-  kExpectChecked,        // control: the one checked radio box
-  kExpectFocus,          // control: the control holding the keyboard focus
-  kExpectRecalcs,        // count: recalculations since the last such check (texts set on 标签2)
-  kExpectRemainingSets,  // count: texts set on 标签5 since the last such check
-  kExpectClosed,         // the window is gone and the loop was asked to quit
+  kType,             // text: ASCII characters typed one by one into the focused control
+  kPaste,            // text: CP936 bytes pasted into the focused control
+  kPress,            // key with modifiers, to the focused control
+  kClick,            // control: a mouse click on it
+  kChooseFromMenu,   // control (kNoControl: the window's background), count: the item chosen
+  kExpectText,       // control, text or computed: its window is open and it shows that, byte
+                     // for byte (CP936)
+  kExpectChecked,    // control: the one checked radio box of its window
+  kExpectEnabled,    // control, count: 1 when it is enabled, else 0 (its window is open)
+  kExpectFocus,      // control: the control of its window holding the keyboard focus
+                     // (kNoControl: none of that window's)
+  kExpectTextsSet,   // control, count: texts set on it since the last such check of it
+  kExpectOpen,       // control.window, count: 1 when that window is open, else 0
+  kExpectClosed,     // the start window is gone and the loop was asked to quit
+  kExpectClipboard,  // text or computed: the clipboard's text as CP936
 
-  // The details window (DetailsDriver only). File names are relative to a folder of the
-  // scenario's own, made empty when the scenario starts.
-  kChooseFromMenu,            // control (background: on the window itself), count: the item chosen
-  kClickDetails,              // details: a mouse click on that control of the details window
-  kExpectDetails,             // the details window is open and shows the text of the main window's
-                              // boxes and term as they stand now, byte for byte
-  kExpectDetailsText,         // text: the details window is open and shows exactly this
-  kExpectDetailsClosed,       // the details window is not open
-  kExpectSaveEnabled,         // count: 1 when 另存为… is enabled, else 0
-  kExpectDetailsFocus,        // details: the control of the details window holding the keyboard
-  kExpectClipboard,           // text: the clipboard's text as CP936
-  kExpectClipboardIsDetails,  // the clipboard holds the details text exactly
-  kPlaceFile,                 // text: a file name, bytes: what it holds
-  kPlaceFolder,               // text: a folder name
-  kAnswerSaveDialog,          // text: the file name the user will choose; empty: cancel
-  kExpectFile,                // text: a file name, bytes: what it must hold
-  kExpectFileIsSchedule,      // text: a file that holds the CSV of the main window's plan now
-  kExpectFolderEntries,       // count: the entries of the folder, nothing else left behind
-  kExpectMessageBoxes,        // count: message boxes shown since the last such check
+  // Files. Their names are relative to a folder of the scenario's own, made empty when the
+  // scenario starts.
+  kPlaceFile,            // text: a file name, bytes: what it holds
+  kPlaceFolder,          // text: a folder name
+  kAnswerSaveDialog,     // text: the file name the user will choose; empty: cancel
+  kExpectFile,           // text: a file name, bytes or computed: what it must hold
+  kExpectFolderEntries,  // count: the entries of the folder, nothing else left behind
+  kExpectMessageBoxes,   // count: message boxes shown since the last such check
 };
-
-// The controls of the details window the scenarios name.
-enum class Details { kText, kCopy, kSave };
 
 struct Step {
   Action action;
-  Control control = Control::编辑框1;
+  toolkit::ControlRef control = {0, toolkit::kNoControl};
   std::string_view text = {};
   toolkit::Key key = toolkit::Key::kOther;
   toolkit::Modifiers modifiers = {};
   int count = 0;
-  bool background = false;  // kChooseFromMenu: the click is on the window itself
-  Details details = Details::kText;
   std::string_view bytes = {};  // file contents
+  Computed computed = nullptr;  // in place of the expected text or bytes
 };
 
 struct Scenario {
@@ -67,48 +75,45 @@ struct Scenario {
   std::span<const Step> steps;
 };
 
-// Performs the actions of a scenario on a running main window.
+// Performs the actions of a scenario on the running program, and reads its windows back from
+// the native widgets.
 class Driver {
  public:
   virtual ~Driver() = default;
+
+  // The keyboard goes to the focused control of the active window.
   virtual void Type(std::string_view ascii) = 0;
   virtual void Paste(std::string_view cp936) = 0;
   virtual void Press(toolkit::Key key, toolkit::Modifiers modifiers) = 0;
-  virtual void Click(Control control) = 0;
-  virtual std::string Text(Control control) = 0;
-  virtual bool Checked(Control control) = 0;
-  virtual Control Focused() = 0;
-  // Texts set on a label through the toolkit since the window was loaded.
-  virtual int TextsSet(Control control) = 0;
-  virtual bool Closed() = 0;
-};
+  // The control's window is brought to the front for the click, as the user does.
+  virtual void Click(toolkit::ControlRef control) = 0;
+  // A right click on a label or, for kNoControl, on the window's background, then the item.
+  virtual void ChooseFromMenu(toolkit::ControlRef on, int item) = 0;
 
-// The details window, for the backends that have it.
-class DetailsDriver : public Driver {
- public:
-  // A right click on a label or the background of the main window, then the menu item.
-  virtual void ChooseFromMenu(std::optional<Control> on, int item) = 0;
-  virtual void ClickDetails(Details control) = 0;
-  // Nothing when the details window is not open.
-  virtual std::optional<std::string> DetailsText() = 0;
-  virtual bool SaveEnabled() = 0;
-  // The control of the details window holding the keyboard focus; nothing when none has it.
-  virtual std::optional<Details> DetailsFocused() = 0;
+  virtual bool IsOpen(int window) = 0;
+  virtual std::string Text(toolkit::ControlRef control) = 0;
+  virtual bool Checked(toolkit::ControlRef control) = 0;
+  virtual bool Enabled(toolkit::ControlRef control) = 0;
+  // The control of the window holding the keyboard focus; kNoControl when none of its does.
+  virtual int Focused(int window) = 0;
+  // Texts set on the control through the toolkit since its window was created.
+  virtual int TextsSet(toolkit::ControlRef control) = 0;
+  virtual bool Closed() = 0;
+
   virtual std::string Clipboard() = 0;
   // What the next save dialog answers; nothing: the user cancels.
   virtual void AnswerSaveDialog(std::optional<std::filesystem::path> path) = 0;
-  // Message boxes shown since the window was loaded; each was closed at once.
+  // Message boxes shown since the program started; each was closed at once.
   virtual int MessageBoxes() = 0;
 };
 
-// Every scenario of the main window, in the order they are played.
+// The scenarios of the main window, in the order they are played.
 std::span<const Scenario> AllScenarios();
-// The scenarios of the details window, played with a DetailsDriver.
+// The scenarios of the details window.
 std::span<const Scenario> DetailsScenarios();
 
 // Plays one scenario on a freshly loaded main window; returns a description of the first
-// expectation that failed, or the empty text. Steps of the details window fail with a driver
-// that is no DetailsDriver.
+// expectation that failed, or the empty text.
 std::string Play(const Scenario& scenario, Driver& driver);
 
 }  // namespace scenarios

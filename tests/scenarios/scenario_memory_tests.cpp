@@ -3,6 +3,7 @@
 
 #include "tests/scenarios/memory_driver.h"
 #include "tests/scenarios/scenario.h"
+#include "tests/support/counting_heap.h"
 #include "tests/support/program_start.h"
 #include "tests/support/scenario_test_name.h"
 #include "toolkit/memory/memory_backend.h"
@@ -14,14 +15,14 @@ class MemoryScenario : public ::testing::TestWithParam<Scenario> {};
 
 TEST_P(MemoryScenario, Plays) {
   toolkit::memory::MemoryBackend backend;
+  backend.heap = CountingHeap();
   MemoryDriver driver(backend);
   std::string failure = "the loop never ran";
-  const auto liveBefore = toolkit::memory::Counters().live;
   EXPECT_EQ(RunProgramWith(backend, [&] { failure = Play(GetParam(), driver); }), 0);
 
   EXPECT_EQ(failure, "");
   EXPECT_TRUE(backend.errorBoxes.empty());
-  EXPECT_EQ(toolkit::memory::Counters().live, liveBefore) << "text blocks left unreleased";
+  EXPECT_EQ(testHeap.live, 0) << "text blocks left unreleased";
 }
 
 INSTANTIATE_TEST_SUITE_P(All, MemoryScenario, ::testing::ValuesIn(AllScenarios()),

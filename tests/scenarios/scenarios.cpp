@@ -13,7 +13,7 @@ using namespace steps;
 
 using toolkit::Key;
 using toolkit::Modifiers;
-using C = Control;
+using C = MainWindowControl;
 
 constexpr Step kFirstState[] = {
     Text(C::标签2, texts::kPrompt),

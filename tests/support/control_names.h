@@ -1,16 +1,6 @@
-// The main window's control names, in the order of the Control enum: the one list the tests
-// hold, checked against the window's description and used to name controls in failures.
+// The main window's control names, in the order of the MainWindowControl enum, written out so
+// that a test checks the window's description against them.
 #pragma once
-
-#include <cstddef>
-#include <iterator>
-
-#include "ui/window_ops.h"
 
 inline constexpr const char* kControlNames[] = {"编辑框1", "标签1", "单选框1", "单选框2", "单选框3",
                                                 "标签2",   "标签3", "编辑框2", "标签4",   "标签5"};
-
-inline const char* ControlName(Control control) {
-  const auto index = static_cast<std::size_t>(control);
-  return index < std::size(kControlNames) ? kControlNames[index] : "?";
-}

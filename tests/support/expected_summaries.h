@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "tests/support/cp936.h"
+#include "convert/cp936_literal.h"
 
 // A text built at compile time and kept for a table of steps.
 struct ExpectedText {

@@ -6,7 +6,8 @@
 #include <cstring>
 #include <string>
 
-#include "tests/support/cp936.h"
+#include "convert/cp936_literal.h"
+#include "tests/support/counting_heap.h"
 #include "tests/toolkit/test_window.h"
 #include "toolkit/control_operations.h"
 #include "toolkit/memory/memory_backend.h"
@@ -146,11 +147,11 @@ TEST_F(SecondWindowTest, NotOpenedOverAWindowThatIsNotLoaded) {
 
 TEST(StartRuntime, InstallsTheBackendsHeapAndEntersTheProgramFolder) {
   MemoryBackend backend;
+  backend.heap = CountingHeap();
   toolkit::StartRuntime(backend, kTable);
   EXPECT_EQ(backend.programFolderEntered, 1);
-  const auto before = toolkit::memory::Counters().allocations;
   void* block = toolkit::AllocateMemory(16);
-  EXPECT_EQ(toolkit::memory::Counters().allocations, before + 1);
+  EXPECT_EQ(testHeap.allocations, 1);
   toolkit::ReleaseMemory(block);
   toolkit::ReleaseMemory(nullptr);
 }
@@ -226,14 +227,14 @@ using ControlOperationTest = ToolkitTest;
 
 TEST_F(ControlOperationTest, ReadControlTextCopiesIntoANewBlockAndEmptyIsNull) {
   EXPECT_EQ(toolkit::ReadControlText({0, kNumber}), nullptr);
-  const auto live = toolkit::memory::Counters().live;
+  const int live = testHeap.live;
   Text(kNumber) = std::string("12１"_cp936, 4);
   char* text = toolkit::ReadControlText({0, kNumber});
   ASSERT_NE(text, nullptr);
   EXPECT_STREQ(text, "12１"_cp936);
-  EXPECT_EQ(toolkit::memory::Counters().live, live + 1);
+  EXPECT_EQ(testHeap.live, live + 1);
   toolkit::ReleaseMemory(text);
-  EXPECT_EQ(toolkit::memory::Counters().live, live);
+  EXPECT_EQ(testHeap.live, live);
 }
 
 TEST_F(ControlOperationTest, IsControlCheckedAsksTheControlEachTime) {

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "tests/support/cp936.h"
+#include "convert/cp936_literal.h"
 #include "tests/toolkit/test_window.h"
 #include "toolkit/memory/memory_input.h"
 #include "toolkit/number_input.h"

@@ -6,7 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "tests/support/cp936.h"
+#include "convert/cp936_literal.h"
+#include "tests/support/counting_heap.h"
 #include "tests/support/refusing_new.h"
 #include "tests/toolkit/test_window.h"
 #include "toolkit/control_operations.h"
@@ -64,6 +65,7 @@ std::string Hex(std::string_view bytes) {
 class FailingProgram {
  public:
   FailingProgram() {
+    backend.heap = CountingHeap();
     backend.onErrorBox = [this](std::string_view message) {
       const auto before = TheJournal().entries.size();
       if (backend.Window(0).description != nullptr) {
@@ -97,7 +99,7 @@ TEST(RuntimeErrorDeathTest, AllocationFailureShowsTheSizeAndEndsWithMinusOne) {
       {
         FailingProgram program;
         program.Load();
-        toolkit::memory::RefuseAllocationsFrom(1000000);
+        testHeap.limit = 999'999;  // one byte short of the block asked for
         toolkit::AllocateMemory(1000000);
       },
       ::testing::ExitedWithCode(kFailureExitCode), Expected(size.c_str()));
@@ -110,7 +112,7 @@ TEST(RuntimeErrorDeathTest, ReadControlTextBlockFailureIsTheSameError) {
         FailingProgram program;
         program.Load();
         program.backend.State(kPlain).text = "hello";
-        toolkit::memory::RefuseAllocationsFrom(6);
+        testHeap.limit = 5;  // one byte short of the text and its zero
         toolkit::ReadControlText({0, kPlain});
       },
       ::testing::ExitedWithCode(kFailureExitCode), Expected(size.c_str()));

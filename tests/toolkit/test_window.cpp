@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "tests/support/counting_heap.h"
 #include "toolkit/runtime.h"
 
 namespace toolkit_tests {
@@ -99,6 +100,7 @@ const toolkit::WindowDescription& TestWindow() {
 void ToolkitTest::SetUp() {
   TheJournal() = Journal{};
   static const toolkit::WindowDescription* const table[] = {&TestWindow()};
+  backend.heap = CountingHeap();
   toolkit::StartRuntime(backend, table);
   toolkit::LoadStartWindow(0);
   Entries().clear();

@@ -5,15 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include "convert/cp936_literal.h"
 #include "tests/support/control_names.h"
-#include "tests/support/cp936.h"
 #include "ui/events.h"
+#include "ui/main_window_controls.h"
 
 namespace {
 
 using toolkit::ControlKind;
 
-const toolkit::ControlDescription& Described(Control control) {
+const toolkit::ControlDescription& Described(MainWindowControl control) {
   return MainWindow().controls[static_cast<std::size_t>(control)];
 }
 
@@ -48,23 +49,23 @@ TEST(MainWindowTest, NoTwoControlsOverlap) {
 }
 
 TEST(MainWindowTest, StartStateShowsThePromptAnd24Checked) {
-  EXPECT_EQ(Described(Control::标签2).text, Cp936("请输入透支金额"));
-  EXPECT_STREQ(Described(Control::标签5).text, "");
-  EXPECT_FALSE(Described(Control::单选框1).checked);
-  EXPECT_FALSE(Described(Control::单选框2).checked);
-  EXPECT_TRUE(Described(Control::单选框3).checked);
+  EXPECT_EQ(Described(MainWindowControl::标签2).text, Cp936("请输入透支金额"));
+  EXPECT_STREQ(Described(MainWindowControl::标签5).text, "");
+  EXPECT_FALSE(Described(MainWindowControl::单选框1).checked);
+  EXPECT_FALSE(Described(MainWindowControl::单选框2).checked);
+  EXPECT_TRUE(Described(MainWindowControl::单选框3).checked);
   EXPECT_EQ(MainWindow().caption, Cp936("云岚信用卡步步安分期"));
 }
 
 TEST(MainWindowTest, SummaryLabelsAskForArialAndWrap) {
-  for (Control label : {Control::标签2, Control::标签5}) {
+  for (MainWindowControl label : {MainWindowControl::标签2, MainWindowControl::标签5}) {
     const toolkit::ControlDescription& described = Described(label);
     EXPECT_STREQ(described.font.face, "Arial");
     EXPECT_EQ(described.font.height, 12);
     EXPECT_EQ(described.font.pitchAndFamily, 0x22);
     EXPECT_TRUE(described.wordWrap && described.sunkenEdge);
   }
-  for (Control box : {Control::编辑框1, Control::编辑框2}) {
+  for (MainWindowControl box : {MainWindowControl::编辑框1, MainWindowControl::编辑框2}) {
     EXPECT_TRUE(Described(box).numberInput);
     EXPECT_EQ(Described(box).font.face, nullptr);
     EXPECT_NE(Described(box).accessibleName, nullptr);
@@ -74,8 +75,9 @@ TEST(MainWindowTest, SummaryLabelsAskForArialAndWrap) {
 // The plan reads the repaid instalments as a count, so leaving that box must keep the count; the
 // amount is only ever read as a value.
 TEST(MainWindowTest, OnlyTheRepaidBoxIsReadAsACount) {
-  EXPECT_EQ(Described(Control::编辑框1).numberReading, toolkit::NumberReading::kValue);
-  EXPECT_EQ(Described(Control::编辑框2).numberReading, toolkit::NumberReading::kValueAndCount);
+  EXPECT_EQ(Described(MainWindowControl::编辑框1).numberReading, toolkit::NumberReading::kValue);
+  EXPECT_EQ(Described(MainWindowControl::编辑框2).numberReading,
+            toolkit::NumberReading::kValueAndCount);
 }
 
 // The events the window reacts to; what each does is played in the scenarios on every backend.

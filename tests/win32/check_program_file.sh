@@ -2,8 +2,8 @@
 # check_program_file.sh PROGRAM.exe OBJDUMP VERSION
 #
 # The built Windows program as a file: a 32-bit (PE32, i386) GUI program in one file under
-# 1 MiB that imports nothing but Windows' own DLLs, with the icon group DEFAULT_ICON (48, 32 and
-# 16 pixels at 32 bits per pixel), the manifest asking for the common controls 6.0.0.0, to run
+# 1 MiB that imports nothing but Windows' own DLLs, with the icon group DEFAULT_ICON (16, 20, 24,
+# 32, 48 and 256 pixels at 32 bits per pixel), the manifest asking for the common controls 6.0.0.0, to run
 # with the rights of whoever starts it, on Windows Vista to 11 as themselves and DPI-aware per
 # monitor, and a version resource of the project's VERSION (major.minor.patch) in Chinese and in
 # English.
@@ -45,7 +45,8 @@ wrestool -l "$program" | grep -q -- "--type=14 --name='DEFAULT_ICON'" ||
 wrestool -x --type=group_icon --name=DEFAULT_ICON "$program" >"$scratch/icon.ico" 2>/dev/null ||
   fail "the icon group DEFAULT_ICON cannot be extracted"
 images=$(icotool -l "$scratch/icon.ico" 2>/dev/null | sed -n 's/.*--width=\([0-9]*\) --height=\([0-9]*\) --bit-depth=\([0-9]*\).*/\1x\2x\3/p' | sort -n | tr '\n' ' ')
-[[ $images == "16x16x32 32x32x32 48x48x32 " ]] || fail "the icon group holds '$images', not 16, 32 and 48 px at 32 bpp"
+[[ $images == "16x16x32 20x20x32 24x24x32 32x32x32 48x48x32 256x256x32 " ]] ||
+  fail "the icon group holds '$images', not 16, 20, 24, 32, 48 and 256 px at 32 bpp"
 echo "icon images: $images"
 
 # The manifest (resource type 24, id 1) and the common controls it asks for.

@@ -5,24 +5,25 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <system_error>
 
 #include "tests/win32/message_pump.h"
 #include "tests/win32/prefix_dpi.h"
 #include "tests/win32/program_session.h"
+#include "tests/win32/window_text.h"
 #include "toolkit/error_texts.h"
+#include "toolkit/native_backend.h"
 #include "toolkit/placement.h"
 #include "toolkit/win32/windows_api.h"
 #include "ui/details_window.h"
+#include "ui/main_window_controls.h"
 #include "ui/program_windows.h"
-#include "ui/window_ops.h"
 
 #include <commdlg.h>
 #include <shlobj.h>
 
 namespace win32_tests {
 namespace {
-
-using scenarios::Details;
 
 HWND DetailsOf(CountingBackend& backend) {
   return static_cast<HWND>(backend.Native().WindowHandle(kDetailsWindow));
@@ -43,17 +44,11 @@ std::string ClassOf(HWND window) {
   return name;
 }
 
-std::string TextOf(HWND window) {
-  char text[256] = {};
-  GetWindowTextA(window, text, sizeof text);
-  return text;
-}
-
 // The plan of 2500 over 12 months with 4 repaid, then Ctrl+D.
 void OpenDetailsOf2500(Win32Driver& driver) {
   driver.Type("2500");
-  driver.Click(Control::单选框1);
-  driver.Click(Control::编辑框2);
+  driver.Click(ControlRefOf(MainWindowControl::单选框1));
+  driver.Click(ControlRefOf(MainWindowControl::编辑框2));
   driver.Type("4");
   driver.Press(toolkit::Key::kD, {false, true, false});
 }
@@ -94,7 +89,7 @@ TEST(Win32Details, IsAResizableTopLevelWindowCentredOverTheMainWindow) {
     EXPECT_EQ(style & (WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX),
               WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX);
     EXPECT_EQ(GetWindow(details, GW_OWNER), nullptr);
-    EXPECT_EQ(TextOf(details), DetailsWindow().caption);
+    EXPECT_EQ(WindowText(details), DetailsWindow().caption);
     EXPECT_EQ(GetForegroundWindow(), details);
 
     // The toolkit centres in described pixels; Windows holds device pixels.
@@ -141,7 +136,7 @@ TEST(Win32Details, TheTextIsASunkenReadOnlyMultiLineEditAndTheButtonsPushButtons
       HWND button = DetailsControlOf(backend, which);
       EXPECT_EQ(ClassOf(button), "Button");
       EXPECT_EQ(GetWindowLongA(button, GWL_STYLE) & BS_TYPEMASK, BS_PUSHBUTTON);
-      EXPECT_EQ(TextOf(button), DescriptionOf(which).text);
+      EXPECT_EQ(WindowText(button), DescriptionOf(which).text);
     }
   });
 }
@@ -187,8 +182,8 @@ TEST(Win32Details, ItsCloseButtonClosesItAndTheMainWindowGetsTheFocusBack) {
     Settle(50);
     EXPECT_FALSE(IsWindow(details));
     EXPECT_FALSE(backend.destroyed) << "the main window stays";
-    EXPECT_EQ(GetFocus(), static_cast<HWND>(
-                              backend.Native().ControlHandle(static_cast<int>(Control::编辑框2))));
+    EXPECT_EQ(GetFocus(), static_cast<HWND>(backend.Native().ControlHandle(
+                              static_cast<int>(MainWindowControl::编辑框2))));
   });
 }
 
@@ -238,10 +233,11 @@ TEST(Win32Details, ARebuiltTextStaysScrolledWhereTheUserReadsIt) {
     SendMessageA(text, EM_LINESCROLL, 0, 8);
     const LRESULT top = SendMessageA(text, EM_GETFIRSTVISIBLELINE, 0, 0);
     ASSERT_GT(top, 0);
-    driver.Click(Control::编辑框2);
+    driver.Click(ControlRefOf(MainWindowControl::编辑框2));
     driver.Type("\b5");  // 5 repaid: the text is rebuilt
-    EXPECT_NE(driver.DetailsText()->find("\xD2\xD1\xBB\xB9"
-                                         "5"),
+    EXPECT_NE(driver.Text(ControlRefOf(DetailsControl::明细文本))
+                  .find("\xD2\xD1\xBB\xB9"
+                        "5"),
               std::string::npos);  // 已还5
     EXPECT_EQ(SendMessageA(text, EM_GETFIRSTVISIBLELINE, 0, 0), top);
   });
@@ -263,24 +259,23 @@ std::wstring ClipboardUnicode() {
 TEST(Win32Details, CopyPutsUtf16TextWithLineEndsAndTabsOnTheClipboard) {
   RunSession([](CountingBackend&, Win32Driver& driver) {
     OpenDetailsOf2500(driver);
-    driver.ClickDetails(Details::kCopy);
+    driver.Click(ControlRefOf(DetailsControl::复制按钮));
     const std::wstring copied = ClipboardUnicode();
     EXPECT_EQ(copied.rfind(L"分期明细：2,500.00元，12期\r\n年化利率（单利）：14.10%\r\n", 0), 0u);
     EXPECT_NE(copied.find(L"\r\n期数\t本金\t手续费\t应还\t剩余应还\r\n1\t208.33\t16.25\t"),
               std::wstring::npos);
-    const std::wstring last = L"只收当期手续费\t1,682.93\t年化利率（单利）9.35%\r\n";
+    EXPECT_NE(copied.find(L"\r\n只收当期手续费\t1,682.93\t年化利率（单利）9.35%\r\n"),
+              std::wstring::npos);
+    const std::wstring last = L"\r\n消费贷款：输入贷款年利率后比较\r\n";
     ASSERT_GE(copied.size(), last.size());
     EXPECT_EQ(copied.substr(copied.size() - last.size()), last);
   });
 }
 
-// FormatMessageA's text for the code, as the message box must show it after its own words.
+// The box's own words, then the backend's Chinese reason for the code (error_reason_tests.cpp).
 std::string SaveFailure(DWORD code) {
-  char text[512] = {};
-  DWORD length = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
-                                code, 0, text, sizeof text, nullptr);
-  while (length > 0 && (text[length - 1] == '\r' || text[length - 1] == '\n')) --length;
-  return toolkit::error_texts::kSaveFailed + std::string(text, length);
+  return toolkit::error_texts::kSaveFailed +
+         toolkit::NativeBackend().ErrorReason({static_cast<int>(code), std::system_category()});
 }
 
 std::string FileBytes(const std::string& path) {
@@ -372,7 +367,7 @@ TEST(Win32Details, AFailedSaveShowsTheSystemsReasonAndLeavesTheOldFile) {
     RunSession([&](CountingBackend& backend, Win32Driver& driver) {
       OpenDetailsOf2500(driver);
       backend.saveDialogAnswer = target;
-      driver.ClickDetails(Details::kSave);
+      driver.Click(ControlRefOf(DetailsControl::另存为按钮));
       ASSERT_EQ(backend.messageBoxes.size(), 1u);
       EXPECT_EQ(backend.messageBoxes[0], SaveFailure(c.reason));
     });
@@ -439,7 +434,7 @@ std::wstring CurrentFolder() {
 void SaveThroughTheDialog(Win32Driver& driver) {
   dialogSeen.found = false;
   const UINT_PTR timer = SetTimer(nullptr, 0, 100, AnswerDialog);
-  driver.ClickDetails(Details::kSave);
+  driver.Click(ControlRefOf(DetailsControl::另存为按钮));
   KillTimer(nullptr, timer);
 }
 

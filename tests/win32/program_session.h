@@ -5,7 +5,6 @@
 
 #include <functional>
 
-#include "tests/win32/counting_backend.h"
 #include "tests/win32/win32_driver.h"
 
 namespace win32_tests {

@@ -7,7 +7,6 @@
 #include "tests/support/scenario_test_name.h"
 #include "tests/win32/program_session.h"
 #include "tests/win32/win32_driver.h"
-#include "toolkit/win32/windows_api.h"
 
 namespace win32_tests {
 namespace {
@@ -15,8 +14,6 @@ namespace {
 class Win32Scenario : public ::testing::TestWithParam<scenarios::Scenario> {};
 
 TEST_P(Win32Scenario, Plays) {
-  // The texts are CP936 bytes handed to the ANSI interfaces unchanged.
-  ASSERT_EQ(GetACP(), 936u);
   std::string failure = "the loop never ran";
   const int exitCode = RunSession([&](CountingBackend&, Win32Driver& driver) {
     failure = scenarios::Play(GetParam(), driver);

@@ -4,7 +4,9 @@
 #include <string>
 
 #include "tests/win32/message_pump.h"
-#include "ui/details_window.h"
+#include "tests/win32/wide_clipboard.h"
+#include "tests/win32/window_text.h"
+#include "toolkit/win32/wide_text.h"
 #include "ui/program_windows.h"
 
 namespace win32_tests {
@@ -69,61 +71,16 @@ class HeldModifiers {
   BYTE saved_[256];
 };
 
-bool PutOnClipboard(HWND owner, std::string_view cp936) {
-  // As a Unicode program would offer it, so the text does not depend on the clipboard's guess
-  // of a code page for CF_TEXT.
-  const int units =
-      MultiByteToWideChar(936, 0, cp936.data(), static_cast<int>(cp936.size()), nullptr, 0);
-  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, (static_cast<SIZE_T>(units) + 1) * sizeof(wchar_t));
-  if (memory == nullptr) return false;
-  auto* wide = static_cast<wchar_t*>(GlobalLock(memory));
-  MultiByteToWideChar(936, 0, cp936.data(), static_cast<int>(cp936.size()), wide, units);
-  wide[units] = 0;
-  GlobalUnlock(memory);
-  if (!OpenClipboard(owner)) {
-    GlobalFree(memory);
-    return false;
-  }
-  EmptyClipboard();
-  const bool placed = SetClipboardData(CF_UNICODETEXT, memory) != nullptr;
-  CloseClipboard();
-  if (!placed) GlobalFree(memory);
-  return placed;
-}
-
-DetailsControl DetailsControlOf(scenarios::Details control) {
-  switch (control) {
-    case scenarios::Details::kText:
-      return DetailsControl::明细文本;
-    case scenarios::Details::kCopy:
-      return DetailsControl::复制按钮;
-    case scenarios::Details::kSave:
-      return DetailsControl::另存为按钮;
-  }
-  return DetailsControl::明细文本;
-}
-
 std::string ClipboardText(HWND owner) {
   if (!OpenClipboard(owner)) return {};
   std::string text;
   HANDLE data = GetClipboardData(CF_UNICODETEXT);
   const auto* wide = data == nullptr ? nullptr : static_cast<const wchar_t*>(GlobalLock(data));
   if (wide != nullptr) {
-    const int bytes = WideCharToMultiByte(936, 0, wide, -1, nullptr, 0, nullptr, nullptr);
-    text.assign(static_cast<std::size_t>(bytes > 0 ? bytes : 1), '\0');
-    WideCharToMultiByte(936, 0, wide, -1, text.data(), bytes, nullptr, nullptr);
-    text.pop_back();  // the terminating zero
+    text = toolkit::win32::FromWide(wide);
     GlobalUnlock(data);
   }
   CloseClipboard();
-  return text;
-}
-
-std::string WindowText(HWND handle) {
-  const int length = GetWindowTextLengthA(handle);
-  std::string text(static_cast<std::size_t>(length > 0 ? length : 0) + 1, '\0');
-  const int copied = GetWindowTextA(handle, text.data(), static_cast<int>(text.size()));
-  text.resize(copied > 0 ? static_cast<std::size_t>(copied) : 0);
   return text;
 }
 
@@ -140,13 +97,8 @@ Win32Driver::Win32Driver(CountingBackend& backend)
   quitSeen_ = Settle(100);
 }
 
-HWND Win32Driver::DetailsHandle(scenarios::Details control) const {
-  return static_cast<HWND>(
-      backend_.Native().ControlHandle(kDetailsWindow, static_cast<int>(DetailsControlOf(control))));
-}
-
-HWND Win32Driver::Handle(Control control) const {
-  return static_cast<HWND>(backend_.Native().ControlHandle(static_cast<int>(control)));
+HWND Win32Driver::Handle(toolkit::ControlRef control) const {
+  return static_cast<HWND>(backend_.Native().ControlHandle(control.window, control.control));
 }
 
 void Win32Driver::Run() {
@@ -172,7 +124,7 @@ void Win32Driver::Type(std::string_view ascii) {
 }
 
 void Win32Driver::Paste(std::string_view cp936) {
-  if (!PutOnClipboard(window_, cp936)) return;
+  if (!PutWideOnClipboard(window_, toolkit::win32::ToWide(cp936))) return;
   Stroke('V', {false, true, false});
 }
 
@@ -180,8 +132,24 @@ void Win32Driver::Press(toolkit::Key key, toolkit::Modifiers modifiers) {
   Stroke(VirtualKeyOf(key), modifiers);
 }
 
-void Win32Driver::Click(Control control) {
+void Win32Driver::Click(toolkit::ControlRef control) {
   ClickAt(Handle(control));
+}
+
+void Win32Driver::ChooseFromMenu(toolkit::ControlRef on, int item) {
+  const bool background = on.control == toolkit::kNoControl;
+  HWND target =
+      background ? static_cast<HWND>(backend_.Native().WindowHandle(on.window)) : Handle(on);
+  RECT client{};
+  GetClientRect(target, &client);
+  // The background: a corner no control covers.
+  const LPARAM at = background ? MAKELPARAM(2, 2) : MAKELPARAM(client.right / 2, client.bottom / 2);
+  PostMessageA(target, WM_RBUTTONDOWN, MK_RBUTTON, at);
+  PostMessageA(target, WM_RBUTTONUP, 0, at);
+  // The keys wait in the queue for the menu's own loop: down to the item, then Enter.
+  for (int i = 0; i <= item; ++i) PostKey(window_, VK_DOWN);
+  PostKey(window_, VK_RETURN);
+  Run();
 }
 
 void Win32Driver::ClickAt(HWND target) {
@@ -194,26 +162,35 @@ void Win32Driver::ClickAt(HWND target) {
   Run();
 }
 
-std::string Win32Driver::Text(Control control) {
+bool Win32Driver::IsOpen(int window) {
+  HWND handle = static_cast<HWND>(backend_.Native().WindowHandle(window));
+  return handle != nullptr && IsWindowVisible(handle);
+}
+
+std::string Win32Driver::Text(toolkit::ControlRef control) {
   return WindowText(Handle(control));
 }
 
-bool Win32Driver::Checked(Control control) {
+bool Win32Driver::Checked(toolkit::ControlRef control) {
   return SendMessageA(Handle(control), BM_GETCHECK, 0, 0) == BST_CHECKED;
 }
 
-Control Win32Driver::Focused() {
-  HWND focus = GetFocus();
-  for (int i = 0; i <= static_cast<int>(Control::标签5); ++i) {
-    if (Handle(static_cast<Control>(i)) == focus && focus != nullptr)
-      return static_cast<Control>(i);
-  }
-  return static_cast<Control>(toolkit::kNoControl);
+bool Win32Driver::Enabled(toolkit::ControlRef control) {
+  HWND handle = Handle(control);
+  return handle != nullptr && IsWindowEnabled(handle);
 }
 
-int Win32Driver::TextsSet(Control control) {
-  const auto index = static_cast<std::size_t>(control);
-  return index < backend_.textsSet.size() ? backend_.textsSet[index] : 0;
+int Win32Driver::Focused(int window) {
+  HWND focus = GetFocus();
+  const std::size_t controls = ProgramWindows()[static_cast<std::size_t>(window)]->controls.size();
+  for (std::size_t i = 0; i < controls && focus != nullptr; ++i) {
+    if (Handle({window, static_cast<int>(i)}) == focus) return static_cast<int>(i);
+  }
+  return toolkit::kNoControl;
+}
+
+int Win32Driver::TextsSet(toolkit::ControlRef control) {
+  return backend_.TextsSet(control);
 }
 
 bool Win32Driver::Closed() {
@@ -223,44 +200,6 @@ bool Win32Driver::Closed() {
 void Win32Driver::PressCloseButton() {
   PostMessageA(window_, WM_SYSCOMMAND, SC_CLOSE, 0);
   Run();
-}
-
-void Win32Driver::ChooseFromMenu(std::optional<Control> on, int item) {
-  HWND target = on ? Handle(*on) : window_;
-  RECT client{};
-  GetClientRect(target, &client);
-  // The background: a corner no control covers.
-  const LPARAM at = on ? MAKELPARAM(client.right / 2, client.bottom / 2) : MAKELPARAM(2, 2);
-  PostMessageA(target, WM_RBUTTONDOWN, MK_RBUTTON, at);
-  PostMessageA(target, WM_RBUTTONUP, 0, at);
-  // The keys wait in the queue for the menu's own loop: down to the item, then Enter.
-  for (int i = 0; i <= item; ++i) PostKey(window_, VK_DOWN);
-  PostKey(window_, VK_RETURN);
-  Run();
-}
-
-void Win32Driver::ClickDetails(scenarios::Details control) {
-  ClickAt(DetailsHandle(control));
-}
-
-std::optional<std::string> Win32Driver::DetailsText() {
-  HWND text = DetailsHandle(scenarios::Details::kText);
-  if (text == nullptr || !IsWindowVisible(text)) return std::nullopt;
-  return WindowText(text);
-}
-
-bool Win32Driver::SaveEnabled() {
-  HWND button = DetailsHandle(scenarios::Details::kSave);
-  return button != nullptr && IsWindowEnabled(button);
-}
-
-std::optional<scenarios::Details> Win32Driver::DetailsFocused() {
-  HWND focus = GetFocus();
-  for (const auto control :
-       {scenarios::Details::kText, scenarios::Details::kCopy, scenarios::Details::kSave}) {
-    if (focus != nullptr && DetailsHandle(control) == focus) return control;
-  }
-  return std::nullopt;
 }
 
 std::string Win32Driver::Clipboard() {

@@ -1,36 +1,39 @@
 // The scenarios' driver for the Windows backend: the user's input goes in as Windows delivers it
 // (key messages to the focused control, translated by the loop; mouse button messages at a
 // control's centre; the clipboard and Ctrl+V; a right click, then the menu's keys), and what the
-// windows show is read back from the native controls (GetWindowTextA, BM_GETCHECK, GetFocus,
+// windows show is read back from the native controls (GetWindowTextW, BM_GETCHECK, GetFocus,
 // IsWindowEnabled, the clipboard's CF_UNICODETEXT). Message boxes are recorded and closed at
 // once, and the save dialog answers what the scenario says, through the counting backend.
 #pragma once
 
 #include "tests/scenarios/scenario.h"
-#include "tests/win32/counting_backend.h"
+#include "tests/support/counting_backend.h"
+#include "toolkit/win32/win32_backend.h"
 #include "toolkit/win32/windows_api.h"
 
 namespace win32_tests {
 
-class Win32Driver final : public scenarios::DetailsDriver {
+// The program runs on the native backend, counted.
+using CountingBackend = ::CountingBackend<toolkit::win32::Win32Backend>;
+
+class Win32Driver final : public scenarios::Driver {
  public:
   explicit Win32Driver(CountingBackend& backend);
 
   void Type(std::string_view ascii) override;
   void Paste(std::string_view cp936) override;
   void Press(toolkit::Key key, toolkit::Modifiers modifiers) override;
-  void Click(Control control) override;
-  std::string Text(Control control) override;
-  bool Checked(Control control) override;
-  Control Focused() override;
-  int TextsSet(Control control) override;
+  void Click(toolkit::ControlRef control) override;
+  void ChooseFromMenu(toolkit::ControlRef on, int item) override;
+
+  bool IsOpen(int window) override;
+  std::string Text(toolkit::ControlRef control) override;
+  bool Checked(toolkit::ControlRef control) override;
+  bool Enabled(toolkit::ControlRef control) override;
+  int Focused(int window) override;
+  int TextsSet(toolkit::ControlRef control) override;
   bool Closed() override;
 
-  void ChooseFromMenu(std::optional<Control> on, int item) override;
-  void ClickDetails(scenarios::Details control) override;
-  std::optional<std::string> DetailsText() override;
-  bool SaveEnabled() override;
-  std::optional<scenarios::Details> DetailsFocused() override;
   std::string Clipboard() override;
   void AnswerSaveDialog(std::optional<std::filesystem::path> path) override;
   int MessageBoxes() override;
@@ -42,8 +45,7 @@ class Win32Driver final : public scenarios::DetailsDriver {
   void Finish();
 
  private:
-  HWND Handle(Control control) const;
-  HWND DetailsHandle(scenarios::Details control) const;
+  HWND Handle(toolkit::ControlRef control) const;
   // One key pressed and released on the focused control with the given modifiers held.
   void Stroke(BYTE virtualKey, toolkit::Modifiers modifiers);
   void Run();

@@ -8,18 +8,23 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "tests/support/cp936.h"
+#include "convert/cp936_literal.h"
+#include "tests/scenarios/expected_texts.h"
 #include "tests/support/refusing_new.h"
 #include "tests/win32/message_pump.h"
 #include "tests/win32/prefix_dpi.h"
 #include "tests/win32/program_session.h"
+#include "tests/win32/wide_clipboard.h"
+#include "tests/win32/window_text.h"
 #include "toolkit/memory_service.h"
 #include "toolkit/placement.h"
 #include "toolkit/win32/windows_api.h"
 #include "ui/main_window.h"
-#include "ui/window_ops.h"
+#include "ui/main_window_controls.h"
+#include "ui/program_windows.h"
 
 namespace win32_tests {
 namespace {
@@ -28,7 +33,7 @@ HWND WindowOf(CountingBackend& backend) {
   return static_cast<HWND>(backend.Native().WindowHandle());
 }
 
-HWND ControlOf(CountingBackend& backend, Control control) {
+HWND ControlOf(CountingBackend& backend, MainWindowControl control) {
   return static_cast<HWND>(backend.Native().ControlHandle(static_cast<int>(control)));
 }
 
@@ -76,8 +81,13 @@ LONG ExtendedStyleOf(HWND window) {
   return GetWindowLongA(window, GWL_EXSTYLE);
 }
 
-TEST(Win32Window, RunsInTheChineseAnsiCodePage) {
-  EXPECT_EQ(GetACP(), 936u);
+// The suites run under a Chinese and a Western locale (tools/with-wine --locale): whichever it
+// is, the prefix must have the code page the locale stands for, or the run proves nothing.
+TEST(Win32Window, RunsInTheAnsiCodePageOfThePrefixsLocale) {
+  char locale[32] = {};
+  const DWORD length = GetEnvironmentVariableA("WITH_WINE_LOCALE", locale, sizeof locale);
+  const bool chinese = length == 0 || std::string_view(locale, length).starts_with("zh_CN");
+  EXPECT_EQ(GetACP(), chinese ? 936u : 1252u) << locale;
 }
 
 TEST(Win32Window, TheScreenIsAtThePrefixsDpi) {
@@ -122,9 +132,37 @@ TEST(Win32Window, HasAFixedFrameWithTitleBarMenuAndCloseButtonOnly) {
 
 TEST(Win32Window, CaptionIsTheDescribedBytes) {
   RunSession([](CountingBackend& backend, Win32Driver&) {
-    char caption[64] = {};
-    GetWindowTextA(WindowOf(backend), caption, sizeof caption);
-    EXPECT_STREQ(caption, MainWindow().caption);
+    EXPECT_EQ(WindowText(WindowOf(backend)), MainWindow().caption);
+  });
+}
+
+std::vector<std::wstring> menuItemsSeen;
+
+// Runs inside the menu's own loop: reads the items of the open context menu, then closes it.
+void CALLBACK ReadAndCloseMenu(HWND, UINT, UINT_PTR timer, DWORD) {
+  HWND popup = FindWindowA("#32768", nullptr);
+  if (popup == nullptr || !IsWindowVisible(popup)) return;
+  KillTimer(nullptr, timer);
+  auto* menu = reinterpret_cast<HMENU>(SendMessageA(popup, MN_GETHMENU, 0, 0));
+  for (int i = 0; i < GetMenuItemCount(menu); ++i) {
+    wchar_t text[128] = {};
+    GetMenuStringW(menu, static_cast<UINT>(i), text, 128, MF_BYPOSITION);
+    menuItemsSeen.emplace_back(text);
+  }
+  EndMenu();
+}
+
+// The TAB puts the keys at the menu's right edge, as every Windows menu shows its shortcuts.
+TEST(Win32Window, TheContextMenuShowsTheDetailsShortcut) {
+  RunSession([](CountingBackend& backend, Win32Driver&) {
+    menuItemsSeen.clear();
+    const UINT_PTR timer = SetTimer(nullptr, 0, 20, ReadAndCloseMenu);
+    HWND window = WindowOf(backend);
+    // As the keyboard's menu key asks for it; returns once the menu has closed.
+    SendMessageA(window, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(window), -1);
+    KillTimer(nullptr, timer);
+    const std::vector<std::wstring> expected = {L"分期明细…\tCtrl+D", L"复制摘要"};
+    EXPECT_EQ(menuItemsSeen, expected);
   });
 }
 
@@ -152,7 +190,7 @@ TEST(Win32Window, ControlsStandWhereTheDescriptionPutsThem) {
   RunSession([](CountingBackend& backend, Win32Driver&) {
     const auto& controls = MainWindow().controls;
     for (std::size_t i = 0; i < controls.size(); ++i) {
-      HWND control = ControlOf(backend, static_cast<Control>(i));
+      HWND control = ControlOf(backend, static_cast<MainWindowControl>(i));
       const RECT outer = ControlRectOf(control, WindowOf(backend));
       const toolkit::Rect& rect = controls[i].rect;
       EXPECT_EQ(outer.left, AtDpi(rect.left)) << controls[i].name;
@@ -167,7 +205,7 @@ TEST(Win32Window, ControlsStandWhereTheDescriptionPutsThem) {
 
 TEST(Win32Window, EditBoxesAreSunkenSingleLinesThatScroll) {
   RunSession([](CountingBackend& backend, Win32Driver&) {
-    for (Control box : {Control::编辑框1, Control::编辑框2}) {
+    for (MainWindowControl box : {MainWindowControl::编辑框1, MainWindowControl::编辑框2}) {
       HWND edit = ControlOf(backend, box);
       EXPECT_EQ(ClassOf(edit), "Edit");
       EXPECT_NE(ExtendedStyleOf(edit) & WS_EX_CLIENTEDGE, 0);
@@ -182,7 +220,8 @@ TEST(Win32Window, EditBoxesAreSunkenSingleLinesThatScroll) {
 
 TEST(Win32Window, RadioBoxesAreAutomaticWithWrappingCaptions) {
   RunSession([](CountingBackend& backend, Win32Driver&) {
-    for (Control radio : {Control::单选框1, Control::单选框2, Control::单选框3}) {
+    for (MainWindowControl radio :
+         {MainWindowControl::单选框1, MainWindowControl::单选框2, MainWindowControl::单选框3}) {
       HWND button = ControlOf(backend, radio);
       EXPECT_EQ(ClassOf(button), "Button");
       EXPECT_EQ(StyleOf(button) & BS_TYPEMASK, BS_AUTORADIOBUTTON);
@@ -194,7 +233,7 @@ TEST(Win32Window, RadioBoxesAreAutomaticWithWrappingCaptions) {
 
 TEST(Win32Window, LabelsShowPlainTextWrappedOrCentredOnOneLine) {
   RunSession([](CountingBackend& backend, Win32Driver&) {
-    for (Control label : {Control::标签2, Control::标签5}) {
+    for (MainWindowControl label : {MainWindowControl::标签2, MainWindowControl::标签5}) {
       HWND summary = ControlOf(backend, label);
       EXPECT_EQ(ClassOf(summary), "Static");
       EXPECT_EQ(StyleOf(summary) & SS_TYPEMASK, SS_LEFT);
@@ -202,7 +241,8 @@ TEST(Win32Window, LabelsShowPlainTextWrappedOrCentredOnOneLine) {
       EXPECT_NE(StyleOf(summary) & SS_NOPREFIX, 0);
       EXPECT_NE(ExtendedStyleOf(summary) & WS_EX_CLIENTEDGE, 0);
     }
-    for (Control label : {Control::标签1, Control::标签3, Control::标签4}) {
+    for (MainWindowControl label :
+         {MainWindowControl::标签1, MainWindowControl::标签3, MainWindowControl::标签4}) {
       HWND fixed = ControlOf(backend, label);
       EXPECT_EQ(StyleOf(fixed) & SS_TYPEMASK, SS_LEFT);
       EXPECT_NE(StyleOf(fixed) & SS_CENTERIMAGE, 0);
@@ -212,9 +252,38 @@ TEST(Win32Window, LabelsShowPlainTextWrappedOrCentredOnOneLine) {
   });
 }
 
+// A Chinese system links a Chinese font to the fonts the description asks for; on another, a
+// font with no Chinese characters of its own gives way to a face that has them, every other
+// attribute kept.
+bool OnAChineseSystem() {
+  return GetACP() == 936;
+}
+
+bool DrawsChinese(const LOGFONTA& logical) {
+  HFONT font = CreateFontIndirectA(&logical);
+  HDC screen = GetDC(nullptr);
+  HGDIOBJ previous = SelectObject(screen, font);
+  WORD glyph = 0xFFFF;
+  GetGlyphIndicesW(screen, L"\u671F", 1, &glyph, GGI_MARK_NONEXISTING_GLYPHS);  // 期
+  SelectObject(screen, previous);
+  ReleaseDC(nullptr, screen);
+  DeleteObject(font);
+  return glyph != 0xFFFF;
+}
+
+void ExpectFace(const LOGFONTA& logical, const char* asked, BYTE askedCharset, const char* name) {
+  if (OnAChineseSystem()) {
+    EXPECT_STREQ(logical.lfFaceName, asked) << name;
+    EXPECT_EQ(logical.lfCharSet, askedCharset) << name;
+  } else {
+    EXPECT_TRUE(DrawsChinese(logical)) << name << " in " << logical.lfFaceName;
+    EXPECT_EQ(logical.lfCharSet, GB2312_CHARSET) << name;
+  }
+}
+
 TEST(Win32Window, SummaryLabelsUseTheRequestedArialOthersTheDefaultGuiFont) {
   RunSession([](CountingBackend& backend, Win32Driver&) {
-    for (Control label : {Control::标签2, Control::标签5}) {
+    for (MainWindowControl label : {MainWindowControl::标签2, MainWindowControl::标签5}) {
       auto font =
           reinterpret_cast<HFONT>(SendMessageA(ControlOf(backend, label), WM_GETFONT, 0, 0));
       LOGFONTA logical{};
@@ -225,17 +294,28 @@ TEST(Win32Window, SummaryLabelsUseTheRequestedArialOthersTheDefaultGuiFont) {
       EXPECT_EQ(logical.lfItalic, 0);
       EXPECT_EQ(logical.lfUnderline, 0);
       EXPECT_EQ(logical.lfStrikeOut, 0);
-      EXPECT_EQ(logical.lfCharSet, 0);
       EXPECT_EQ(logical.lfOutPrecision, 3);
       EXPECT_EQ(logical.lfClipPrecision, 2);
       EXPECT_EQ(logical.lfQuality, 1);
       EXPECT_EQ(logical.lfPitchAndFamily, 0x22);
-      EXPECT_STREQ(logical.lfFaceName, "Arial");
+      ExpectFace(logical, "Arial", 0, "a summary label");
     }
     const auto guiFont = reinterpret_cast<LRESULT>(GetStockObject(DEFAULT_GUI_FONT));
-    for (Control other : {Control::编辑框1, Control::标签1, Control::单选框1, Control::单选框2,
-                          Control::单选框3, Control::标签3, Control::编辑框2, Control::标签4}) {
-      EXPECT_EQ(SendMessageA(ControlOf(backend, other), WM_GETFONT, 0, 0), guiFont);
+    LOGFONTA stock{};
+    GetObjectA(GetStockObject(DEFAULT_GUI_FONT), sizeof stock, &stock);
+    for (MainWindowControl other :
+         {MainWindowControl::编辑框1, MainWindowControl::标签1, MainWindowControl::单选框1,
+          MainWindowControl::单选框2, MainWindowControl::单选框3, MainWindowControl::标签3,
+          MainWindowControl::编辑框2, MainWindowControl::标签4}) {
+      HWND control = ControlOf(backend, other);
+      if (OnAChineseSystem()) {
+        EXPECT_EQ(SendMessageA(control, WM_GETFONT, 0, 0), guiFont);
+        continue;
+      }
+      const LOGFONTA logical = FontOf(control);
+      EXPECT_EQ(logical.lfHeight, stock.lfHeight);
+      EXPECT_EQ(logical.lfWeight, stock.lfWeight);
+      ExpectFace(logical, stock.lfFaceName, stock.lfCharSet, "a control in the default GUI font");
     }
   });
 }
@@ -251,7 +331,7 @@ TEST(Win32Window, FollowsAMoveToAScreenOfAnotherDpiAndBack) {
     driver.Type("1200");
     std::vector<std::string> texts;
     for (std::size_t i = 0; i < controls.size(); ++i)
-      texts.push_back(driver.Text(static_cast<Control>(i)));
+      texts.push_back(driver.Text({kMainWindow, static_cast<int>(i)}));
     LOGFONTA stock{};
     GetObjectA(GetStockObject(DEFAULT_GUI_FONT), sizeof stock, &stock);
     for (const int dpi : {2 * systemDpi, systemDpi}) {
@@ -263,7 +343,7 @@ TEST(Win32Window, FollowsAMoveToAScreenOfAnotherDpiAndBack) {
       const RECT after = OuterRectOf(window);
       EXPECT_TRUE(EqualRect(&after, &suggested)) << dpi;
       for (std::size_t i = 0; i < controls.size(); ++i) {
-        HWND control = ControlOf(backend, static_cast<Control>(i));
+        HWND control = ControlOf(backend, static_cast<MainWindowControl>(i));
         const RECT outer = ControlRectOf(control, window);
         const toolkit::Rect& rect = controls[i].rect;
         EXPECT_EQ(outer.left, AtDpi(rect.left, dpi)) << controls[i].name << " at " << dpi;
@@ -273,14 +353,17 @@ TEST(Win32Window, FollowsAMoveToAScreenOfAnotherDpiAndBack) {
         const int height = controls[i].font.face == nullptr ? MulDiv(stock.lfHeight, dpi, systemDpi)
                                                             : -AtDpi(controls[i].font.height, dpi);
         EXPECT_EQ(FontOf(control).lfHeight, height) << controls[i].name << " at " << dpi;
-        EXPECT_EQ(driver.Text(static_cast<Control>(i)), texts[i]) << controls[i].name;
+        EXPECT_EQ(driver.Text({kMainWindow, static_cast<int>(i)}), texts[i]) << controls[i].name;
       }
       EXPECT_EQ(IconWidthOf(window, ICON_BIG), AtDpi(32, dpi));
       EXPECT_EQ(IconWidthOf(window, ICON_SMALL), AtDpi(16, dpi));
     }
     const auto guiFont = reinterpret_cast<LRESULT>(GetStockObject(DEFAULT_GUI_FONT));
-    EXPECT_EQ(SendMessageA(ControlOf(backend, Control::编辑框1), WM_GETFONT, 0, 0), guiFont)
-        << "back at the system's DPI: the stock font again";
+    if (OnAChineseSystem()) {
+      EXPECT_EQ(SendMessageA(ControlOf(backend, MainWindowControl::编辑框1), WM_GETFONT, 0, 0),
+                guiFont)
+          << "back at the system's DPI: the stock font again";
+    }
   });
 }
 
@@ -291,13 +374,13 @@ TEST(Win32Window, ColoursAreButtonFaceWhiteEditBoxesAndBlackText) {
     SetTextColor(dc, RGB(1, 2, 3));
     const LRESULT labelBrush =
         SendMessageA(window, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
-                     reinterpret_cast<LPARAM>(ControlOf(backend, Control::标签2)));
+                     reinterpret_cast<LPARAM>(ControlOf(backend, MainWindowControl::标签2)));
     EXPECT_EQ(labelBrush, reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE)));
     EXPECT_EQ(GetTextColor(dc), RGB(0, 0, 0));
     SetTextColor(dc, RGB(1, 2, 3));
     const LRESULT editBrush =
         SendMessageA(window, WM_CTLCOLOREDIT, reinterpret_cast<WPARAM>(dc),
-                     reinterpret_cast<LPARAM>(ControlOf(backend, Control::编辑框1)));
+                     reinterpret_cast<LPARAM>(ControlOf(backend, MainWindowControl::编辑框1)));
     EXPECT_EQ(editBrush, reinterpret_cast<LRESULT>(GetStockObject(WHITE_BRUSH)));
     EXPECT_EQ(GetBkColor(dc), RGB(255, 255, 255));
     EXPECT_EQ(GetTextColor(dc), RGB(0, 0, 0));
@@ -308,7 +391,7 @@ TEST(Win32Window, ColoursAreButtonFaceWhiteEditBoxesAndBlackText) {
 
 TEST(Win32Window, EditBoxesHoldAtMost32767Characters) {
   RunSession([](CountingBackend& backend, Win32Driver&) {
-    for (const Control control : {Control::编辑框1, Control::编辑框2})
+    for (const MainWindowControl control : {MainWindowControl::编辑框1, MainWindowControl::编辑框2})
       EXPECT_EQ(SendMessageA(ControlOf(backend, control), EM_GETLIMITTEXT, 0, 0), 32767);
   });
 }
@@ -358,15 +441,16 @@ TEST(Win32Window, AnotherWindowsActivationTidiesTheBoxAndTheFocusComesBack) {
     driver.Press(toolkit::Key::kTab, {});
     driver.Press(toolkit::Key::kTab, {});
     driver.Type("3.0");
-    ASSERT_EQ(GetFocus(), ControlOf(backend, Control::编辑框2));
+    ASSERT_EQ(GetFocus(), ControlOf(backend, MainWindowControl::编辑框2));
     HWND other = CreateWindowExA(0, "STATIC", "other", WS_OVERLAPPED | WS_VISIBLE, 0, 0, 100, 100,
                                  nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
     SetActiveWindow(other);
     Settle(20);
-    EXPECT_EQ(driver.Text(Control::编辑框2), "3") << "the box lost the focus";
+    EXPECT_EQ(driver.Text(ControlRefOf(MainWindowControl::编辑框2)), "3")
+        << "the box lost the focus";
     SetActiveWindow(WindowOf(backend));
     Settle(20);
-    EXPECT_EQ(GetFocus(), ControlOf(backend, Control::编辑框2)) << "back where it was";
+    EXPECT_EQ(GetFocus(), ControlOf(backend, MainWindowControl::编辑框2)) << "back where it was";
     DestroyWindow(other);
   });
 }
@@ -374,96 +458,103 @@ TEST(Win32Window, AnotherWindowsActivationTidiesTheBoxAndTheFocusComesBack) {
 TEST(Win32Window, TheToolkitsFocusMoveOntoARadioBoxIsNoClick) {
   RunSession([](CountingBackend& backend, Win32Driver&) {
     // Windows' own buttons may report a click when an unchecked radio box gains the focus.
-    const int before = backend.textsSet[static_cast<int>(Control::标签2)];
-    backend.Native().FocusControl(0, static_cast<int>(Control::单选框1));
-    EXPECT_EQ(backend.textsSet[static_cast<int>(Control::标签2)], before);
-    EXPECT_EQ(SendMessageA(ControlOf(backend, Control::单选框1), BM_GETCHECK, 0, 0), BST_UNCHECKED);
+    const int before = backend.TextsSet(ControlRefOf(MainWindowControl::标签2));
+    backend.Native().FocusControl(0, static_cast<int>(MainWindowControl::单选框1));
+    EXPECT_EQ(backend.TextsSet(ControlRefOf(MainWindowControl::标签2)), before);
+    EXPECT_EQ(SendMessageA(ControlOf(backend, MainWindowControl::单选框1), BM_GETCHECK, 0, 0),
+              BST_UNCHECKED);
   });
 }
 
 TEST(Win32Window, TheSpaceBarClicksTheFocusedRadioBox) {
   RunSession([](CountingBackend& backend, Win32Driver& driver) {
     driver.Press(toolkit::Key::kTab, {});  // onto 单选框1, unchecked
-    const int before = backend.textsSet[static_cast<int>(Control::标签2)];
+    const int before = backend.TextsSet(ControlRefOf(MainWindowControl::标签2));
     HWND radio = GetFocus();
-    ASSERT_EQ(radio, ControlOf(backend, Control::单选框1));
+    ASSERT_EQ(radio, ControlOf(backend, MainWindowControl::单选框1));
     PostMessageA(radio, WM_KEYDOWN, VK_SPACE, 1);
     PostMessageA(radio, WM_KEYUP, VK_SPACE, static_cast<LPARAM>(0xC0000001u));
     Pump();
     EXPECT_EQ(SendMessageA(radio, BM_GETCHECK, 0, 0), BST_CHECKED);
-    EXPECT_EQ(SendMessageA(ControlOf(backend, Control::单选框3), BM_GETCHECK, 0, 0), BST_UNCHECKED);
-    EXPECT_EQ(backend.textsSet[static_cast<int>(Control::标签2)], before + 1)
+    EXPECT_EQ(SendMessageA(ControlOf(backend, MainWindowControl::单选框3), BM_GETCHECK, 0, 0),
+              BST_UNCHECKED);
+    EXPECT_EQ(backend.TextsSet(ControlRefOf(MainWindowControl::标签2)), before + 1)
         << "one recalculation";
   });
 }
 
-TEST(Win32Window, DoubleByteCharactersAreJudgedWholeAndDropped) {
-  RunSession([](CountingBackend& backend, Win32Driver& driver) {
-    HWND amount = ControlOf(backend, Control::编辑框1);
-    ASSERT_EQ(GetFocus(), amount);
-    // １ (full-width one) typed into an ANSI window: its two bytes, then from an input method.
-    PostMessageA(amount, WM_CHAR, 0xA3, 1);
-    PostMessageA(amount, WM_CHAR, 0xB1, 1);
-    PostMessageA(amount, WM_IME_CHAR, 0xA3B1, 1);
-    Pump();
-    EXPECT_EQ(driver.Text(Control::编辑框1), "");
-    EXPECT_EQ(driver.TextsSet(Control::标签2), 0) << "nothing typed, nothing recomputed";
-    // The character after a dropped pair is judged on its own, from either path.
-    PostMessageA(amount, WM_CHAR, '5', 1);
-    PostMessageA(amount, WM_IME_CHAR, '7', 1);
-    Pump();
-    EXPECT_EQ(driver.Text(Control::编辑框1), "57");
-    EXPECT_EQ(driver.TextsSet(Control::标签2), 2);
-  });
-}
-
-// A lead byte that came alone (as Alt and the numeric keypad can type one) waits for the byte
-// that completes its character only until the next key or focus move; what follows is judged on
-// its own, however it arrives.
-TEST(Win32Window, ALoneLeadByteGoesWithTheNextKeyOrFocusMove) {
+// Typed characters arrive as UTF-16 WM_CHAR, one beyond the first plane as its two surrogates;
+// the keyboard filter judges each character once, as the CP936 character it stands for, and one
+// with no CP936 form is no digit.
+TEST(Win32Window, TypedCharactersAreJudgedAsTheCp936CharactersTheyStandFor) {
+  struct Message {
+    UINT message;
+    WPARAM unit;
+  };
   const struct {
-    const char* name;
-    std::function<void(Win32Driver&, HWND)> after;
+    const char* why;
+    std::vector<Message> typed;
     const char* expected;
+    int recalculations;
   } cases[] = {
-      {"a focus move away and back, then a character",
-       [](Win32Driver& driver, HWND amount) {
-         driver.Click(Control::编辑框2);
-         driver.Click(Control::编辑框1);
-         SendMessageA(amount, EM_SETSEL, 2, 2);
-         PostMessageA(amount, WM_CHAR, '5', 1);
-         Pump();
-       },
-       "125"},
-      {"a key that types nothing, then a character",
-       [](Win32Driver&, HWND amount) {
-         PostMessageA(amount, WM_KEYDOWN, VK_END, 1);
-         PostMessageA(amount, WM_KEYUP, VK_END, static_cast<LPARAM>(0xC0000001u));
-         PostMessageA(amount, WM_CHAR, '5', 1);
-         Pump();
-       },
-       "125"},
-      {"the key of a character", [](Win32Driver& driver, HWND) { driver.Type("5"); }, "125"},
-      {"the BackSpace key",
-       [](Win32Driver&, HWND amount) {
-         PostMessageA(amount, WM_KEYDOWN, VK_BACK, 1);
-         PostMessageA(amount, WM_KEYUP, VK_BACK, static_cast<LPARAM>(0xC0000001u));
-         Pump();
-       },
-       "1"},
+      {"a digit", {{WM_CHAR, L'5'}}, "5", 1},
+      {"a full-width digit, which CP936 has but is no digit", {{WM_CHAR, 0xFF11}}, "", 0},
+      {"a Thai letter, which CP936 lacks", {{WM_CHAR, 0x0E01}}, "", 0},
+      {"superscript two, which a best-fit conversion would make a 2", {{WM_CHAR, 0x00B2}}, "", 0},
+      {"a face beyond the first plane, its halves one character",
+       {{WM_CHAR, 0xD83D}, {WM_CHAR, 0xDE00}},
+       "",
+       0},
+      {"a high surrogate that came alone, then a digit",
+       {{WM_CHAR, 0xD83D}, {WM_CHAR, L'5'}},
+       "5",
+       1},
+      {"a low surrogate alone", {{WM_CHAR, 0xDE00}, {WM_CHAR, L'-'}}, "-", 1},
+      {"an input method's digit, then its full-width one",
+       {{WM_IME_CHAR, L'7'}, {WM_IME_CHAR, 0xFF11}},
+       "7",
+       1},
   };
   for (const auto& c : cases) {
     RunSession([&](CountingBackend& backend, Win32Driver& driver) {
-      HWND amount = ControlOf(backend, Control::编辑框1);
+      HWND amount = ControlOf(backend, MainWindowControl::编辑框1);
       ASSERT_EQ(GetFocus(), amount);
-      driver.Type("12");
-      // Sent, not posted: Wine keeps a lone lead byte posted as WM_CHAR to itself and joins it
-      // with the next posted one, so the window would never see it alone.
-      SendMessageA(amount, WM_CHAR, 0xA3, 1);
-      c.after(driver, amount);
-      EXPECT_EQ(driver.Text(Control::编辑框1), c.expected) << c.name;
+      for (const Message& typed : c.typed) PostMessageW(amount, typed.message, typed.unit, 1);
+      Pump();
+      EXPECT_EQ(driver.Text(ControlRefOf(MainWindowControl::编辑框1)), c.expected) << c.why;
+      EXPECT_EQ(driver.TextsSet(ControlRefOf(MainWindowControl::标签2)), c.recalculations) << c.why;
     });
   }
+}
+
+// Pasted text is not filtered: what has no CP936 form reads back as Windows' own conversion
+// gives it, "?", and the program reads the amount before it.
+TEST(Win32Window, APastedCharacterOutsideCp936ReadsBackAsAQuestionMark) {
+  RunSession([](CountingBackend& backend, Win32Driver& driver) {
+    HWND amount = ControlOf(backend, MainWindowControl::编辑框1);
+    ASSERT_TRUE(PutWideOnClipboard(WindowOf(backend), L"100\u0E01"));
+    SendMessageW(amount, WM_PASTE, 0, 0);
+    Pump();
+    EXPECT_EQ(backend.Native().ControlText(0, static_cast<int>(MainWindowControl::编辑框1)),
+              "100?");
+    EXPECT_EQ(driver.Text(ControlRefOf(MainWindowControl::编辑框1)), "100?");
+    EXPECT_EQ(driver.Text(ControlRefOf(MainWindowControl::标签2)),
+              std::string_view(scenarios::texts::kAmount100Term24));
+  });
+}
+
+// The limit counts characters, whatever their CP936 length: 32767 Chinese characters are
+// 65534 bytes.
+TEST(Win32Window, TheEditBoxesLimitCountsCharacters) {
+  RunSession([](CountingBackend& backend, Win32Driver& driver) {
+    std::string pasted;
+    for (int i = 0; i < 32768; ++i) pasted += "期"_cp936;
+    driver.Paste(pasted);
+    const std::string held =
+        backend.Native().ControlText(0, static_cast<int>(MainWindowControl::编辑框1));
+    EXPECT_EQ(held.size(), 2u * 32767);
+    EXPECT_TRUE(held == pasted.substr(0, held.size())) << "only whole characters of the paste";
+  });
 }
 
 // Reads the error box from inside its own modal loop, then closes it as its OK button does.
@@ -485,11 +576,8 @@ BOOL CALLBACK TakeErrorBox(HWND window, LPARAM) {
   ErrorBoxSeen& seen = *errorBoxSeen;
   seen.found = true;
   seen.owned = GetWindow(window, GW_OWNER) != nullptr;
-  char text[256] = {};
-  GetWindowTextA(window, text, sizeof text);
-  seen.caption = text;
-  GetDlgItemTextA(window, 0xFFFF, text, sizeof text);
-  seen.text = text;
+  seen.caption = WindowText(window);
+  seen.text = WindowText(GetDlgItem(window, 0xFFFF));
   seen.okButton = GetDlgItem(window, IDOK) != nullptr;
   seen.cancelButton = GetDlgItem(window, IDCANCEL) != nullptr;
   const HICON stop = LoadIconA(nullptr, reinterpret_cast<LPCSTR>(IDI_HAND));
@@ -524,34 +612,44 @@ TEST(Win32Window, TheErrorBoxHasNoOwnerTheCaptionTheStopIconAndOneButton) {
   EXPECT_FALSE(seen.cancelButton);
 }
 
+std::string Hex(std::string_view bytes) {
+  std::string hex;
+  for (const char c : bytes) {
+    const auto byte = static_cast<unsigned char>(c);
+    hex += "0123456789ABCDEF"[byte >> 4];
+    hex += "0123456789ABCDEF"[byte & 15];
+  }
+  return hex;
+}
+
 // In the child: the error box's text, as hex on stderr for the parent to match.
 void CALLBACK PrintErrorBox(HWND, UINT, UINT_PTR timer, DWORD) {
   static ErrorBoxSeen seen;
   errorBoxSeen = &seen;
   LookForErrorBox(nullptr, 0, timer, 0);
-  std::string hex;
-  for (const char c : seen.text) {
-    const auto byte = static_cast<unsigned char>(c);
-    hex += "0123456789ABCDEF"[byte >> 4];
-    hex += "0123456789ABCDEF"[byte & 15];
-  }
-  std::fprintf(stderr, "box %s\n", hex.c_str());
+  std::fprintf(stderr, "box %s\n", Hex(seen.text).c_str());
 }
 
-// Typing the 30001st character: reading the box for the recalculation takes a buffer of 30002
-// bytes, which operator new refuses; the message names that size.
+// Typing the 30001st character: reading the box for the recalculation takes a UTF-16 buffer of
+// 30002 units (60004 bytes), then the CP936 text of 30002 bytes; whichever operator new refuses,
+// the message names its size.
 TEST(Win32WindowDeathTest, ARefusedTextBufferEndsWithItsSizeNeverWithAnAbort) {
-  // 运行时出错! CR LF CR LF 错误信息：分配 30002 字节内存失败! CR LF, in hex
-  const std::string expected =
-      "box D4CBD0D0CAB1B3F6B4ED210D0A0D0AB4EDCEF3D0C5CFA2A3BAB7D6C5E42033303030322"
-      "0D7D6BDDAC4DAB4E6CAA7B0DC210D0A";
-  EXPECT_EXIT(RunSession([](CountingBackend&, Win32Driver& driver) {
-                driver.Paste(std::string(30000, '7'));
-                SetTimer(nullptr, 0, 200, PrintErrorBox);
-                refusing_new::RefuseRequest(1, 30000);
-                driver.Type("7");
-              }),
-              ::testing::ExitedWithCode(-1), expected);
+  const struct {
+    std::uint64_t refused;  // among the requests of at least 30000 bytes
+    const char* size;
+  } cases[] = {{1, "60004"}, {2, "30002"}};
+  for (const auto& c : cases) {
+    const std::string expected = "box " + Hex("运行时出错!\r\n\r\n错误信息：分配 "_cp936 +
+                                              std::string(c.size) + " 字节内存失败!\r\n"_cp936);
+    EXPECT_EXIT(RunSession([&](CountingBackend&, Win32Driver& driver) {
+                  driver.Paste(std::string(30000, '7'));
+                  SetTimer(nullptr, 0, 200, PrintErrorBox);
+                  refusing_new::RefuseRequest(c.refused, 30000);
+                  driver.Type("7");
+                }),
+                ::testing::ExitedWithCode(-1), expected)
+        << c.size;
+  }
 }
 
 TEST(Win32Window, TheCloseButtonEndsTheLoopWithExitCodeZero) {

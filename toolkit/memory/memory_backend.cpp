@@ -3,30 +3,11 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "toolkit/error_reasons.h"
 #include "toolkit/memory_service.h"
 
 namespace toolkit::memory {
 namespace {
-
-std::uint32_t& RefusalThreshold() {
-  static std::uint32_t threshold = UINT32_MAX;
-  return threshold;
-}
-
-void* CountedAllocate(std::uint32_t size) {
-  if (size >= RefusalThreshold()) return nullptr;
-  void* block = RuntimeHeap().allocate(size);
-  if (block != nullptr) {
-    ++Counters().live;
-    ++Counters().allocations;
-  }
-  return block;
-}
-
-void CountedRelease(void* block) {
-  --Counters().live;
-  RuntimeHeap().release(block);
-}
 
 int Clamp(int position, const std::string& text) {
   return std::clamp(position, 0, static_cast<int>(text.size()));
@@ -34,16 +15,8 @@ int Clamp(int position, const std::string& text) {
 
 }  // namespace
 
-HeapCounters& Counters() {
-  static HeapCounters counters;
-  return counters;
-}
-
-void RefuseAllocationsFrom(std::uint32_t size) {
-  RefusalThreshold() = size;
-}
 BlockHeap MemoryBackend::Heap() {
-  return BlockHeap{CountedAllocate, CountedRelease};
+  return heap;
 }
 
 void MemoryBackend::EnterProgramFolder() {
@@ -171,7 +144,7 @@ FileSystem& MemoryBackend::Files() {
 }
 
 std::string MemoryBackend::ErrorReason(std::error_code error) {
-  return error.message();
+  return ErrorReasonText(error);
 }
 
 void MemoryBackend::RunLoop() {

@@ -5,6 +5,13 @@
 // through the helpers of memory_input.h.
 //
 // It holds any number of windows, one of them active. Positions within a text are byte offsets.
+//
+// It is also where a new backend starts: every method of the contract (backend.h) is here with
+// nothing native in the way, and memory_input.h shows in which order a user's input must become
+// reports. A native backend lives in a folder of toolkit/ named as CALC_BACKEND names it, with a
+// CMakeLists.txt that defines the library toolkit_native, whose NativeBackend()
+// (native_backend.h) returns it; its own suites go in the folder of the same name in tests/.
+// The build and the layer check (tests/layers/check_includes) find both folders by that name.
 #pragma once
 
 #include <cstdint>
@@ -15,12 +22,10 @@
 #include <string_view>
 #include <vector>
 
+#include "convert/block_heap.h"
 #include "toolkit/backend.h"
 
 namespace toolkit::memory {
-
-// No window of ours: another program's is active.
-inline constexpr int kNoWindow = -1;
 
 struct ControlState {
   std::string text;
@@ -54,6 +59,8 @@ class MemoryBackend final : public Backend {
   std::filesystem::path documentsFolder;
   // The system calls of a save; the platform's when null (the tests' files are real).
   FileSystem* files = nullptr;
+  // What Heap() hands out; tests that count blocks or refuse them give it their own.
+  BlockHeap heap = RuntimeHeap();
 
   // What the toolkit did.
   bool quitRequested = false;
@@ -63,7 +70,7 @@ class MemoryBackend final : public Backend {
   std::vector<std::string> proposedNames;              // the names the save dialog proposed
   std::vector<std::filesystem::path> proposedFolders;  // and the folders it opened in
   std::string clipboard;
-  int activeWindow = kNoWindow;  // the window holding the activation
+  int activeWindow = kNoWindow;  // the window holding the activation; none: another program's
 
   BlockHeap Heap() override;
   void EnterProgramFolder() override;
@@ -106,15 +113,5 @@ class MemoryBackend final : public Backend {
  private:
   std::vector<WindowState> windows_;
 };
-
-// The heap Heap() hands out: the C runtime heap, counted, refusing on request.
-struct HeapCounters {
-  std::int64_t live = 0;  // blocks allocated and not yet released
-  std::int64_t allocations = 0;
-};
-HeapCounters& Counters();
-// Allocations of at least this many bytes are refused from now on (for the failure tests, which
-// run in a child process).
-void RefuseAllocationsFrom(std::uint32_t size);
 
 }  // namespace toolkit::memory

@@ -18,9 +18,9 @@ namespace toolkit::qt {
 // window is a new one each time.
 void InstallProgramPalette();
 
-// A fixed-size top-level window with a title bar, window menu and close button only, its client
-// area sized for the given outer size as if the frame were empty (outer_size.h fits it to the
-// real frame once shown).
+// A top-level window with a title bar, window menu and close button, and the minimise and
+// maximise buttons when it is resizable; its client area sized for the given outer size as if
+// the frame were empty (outer_size.h fits it to the real frame once shown).
 QWidget* CreateTopLevel(const WindowDescription& window);
 
 // The control as a child of the window, in its initial state, at its place.

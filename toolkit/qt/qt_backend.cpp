@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -19,16 +20,20 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <vector>
 
+#include "toolkit/error_reasons.h"
 #include "toolkit/error_texts.h"
 #include "toolkit/memory_service.h"
+#include "toolkit/menu_shortcut.h"
 #include "toolkit/native_backend.h"
 #include "toolkit/qt/anchored_layout.h"
 #include "toolkit/qt/control_widgets.h"
 #include "toolkit/qt/cp936_text.h"
 #include "toolkit/qt/event_translator.h"
 #include "toolkit/qt/outer_size.h"
+#include "toolkit/qt/qt_translations.h"
 
 namespace toolkit::qt {
 
@@ -72,6 +77,15 @@ void EndOnStartupFailure(QtMsgType type, const QMessageLogContext& context,
   std::_Exit(1);
 }
 
+// The keys beside the item. The toolkit runs the shortcut itself, from the window's keys: the
+// action's own shortcut works only inside the open menu, where it chooses the item.
+void ShowShortcut(QAction* action, const std::string& keys) {
+  if (keys.empty()) return;
+  action->setShortcut(QKeySequence(QString::fromLatin1(keys), QKeySequence::PortableText));
+  action->setShortcutContext(Qt::WidgetShortcut);
+  action->setShortcutVisibleInContextMenu(true);
+}
+
 // The window's context menu: opened by a right click on the window's background or on a label
 // (which passes the click on), never by the edit boxes, which keep their own.
 void AttachMenu(int number, const WindowDescription& description, QWidget* window) {
@@ -79,6 +93,7 @@ void AttachMenu(int number, const WindowDescription& description, QWidget* windo
   auto* menu = new QMenu(window);
   for (std::size_t i = 0; i < description.menu.size(); ++i) {
     QAction* action = menu->addAction(FromCp936(description.menu[i].text));
+    ShowShortcut(action, MenuItemShortcutText(description, description.menu[i]));
     QObject::connect(action, &QAction::triggered, window,
                      [number, item = static_cast<int>(i)] { ReportMenuChosen(number, item); });
   }
@@ -100,7 +115,8 @@ void EnsureApplication() {
   // The loop ends when the toolkit says so, not when Qt sees no window left.
   application->setQuitOnLastWindowClosed(false);
   InstallProgramPalette();
-  QGuiApplication::setDesktopFileName(QStringLiteral("instalment-calculator"));
+  InstallQtTranslation(QtTranslationsFolder());
+  QGuiApplication::setDesktopFileName(QStringLiteral(CALC_APP_ID));
 }
 
 QtBackend::QtBackend() = default;
@@ -310,7 +326,7 @@ FileSystem& QtBackend::Files() {
 }
 
 std::string QtBackend::ErrorReason(std::error_code error) {
-  return ToCp936(QString::fromLocal8Bit(error.message()));
+  return ErrorReasonText(error);
 }
 
 void QtBackend::ShowErrorBox(std::string_view message) {

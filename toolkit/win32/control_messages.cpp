@@ -4,6 +4,7 @@
 #include "toolkit/memory_service.h"
 #include "toolkit/win32/control_ids.h"
 #include "toolkit/win32/native_window.h"
+#include "toolkit/win32/wide_text.h"
 
 namespace toolkit::win32 {
 namespace {
@@ -34,16 +35,16 @@ Key KeyOf(WPARAM virtualKey) {
 }
 
 // The character a key also sends as WM_CHAR, which must go once the toolkit took the key.
-char CharacterOf(Key key, Modifiers modifiers) {
+wchar_t CharacterOf(Key key, Modifiers modifiers) {
   switch (key) {
     case Key::kD:
-      return modifiers.ctrl ? '\x04' : 0;
+      return modifiers.ctrl ? L'\x04' : 0;
     case Key::kTab:
-      return '\t';
+      return L'\t';
     case Key::kEscape:
-      return '\x1B';
+      return L'\x1B';
     case Key::kEnter:
-      return '\r';
+      return L'\r';
     default:
       return 0;
   }
@@ -53,26 +54,24 @@ Modifiers ModifiersNow() {
   return {GetKeyState(VK_SHIFT) < 0, GetKeyState(VK_CONTROL) < 0, GetKeyState(VK_MENU) < 0};
 }
 
-// One character in the ANSI code page (one byte, or a lead and a trail byte) as its code point.
-char32_t Decode(const char* bytes, int count) {
-  if (count == 1 && static_cast<unsigned char>(bytes[0]) < 0x80)
-    return static_cast<unsigned char>(bytes[0]);
-  wchar_t wide[2] = {};
-  const int units = MultiByteToWideChar(CP_ACP, MB_ERR_INVALID_CHARS, bytes, count, wide, 2);
-  if (units == 1) return wide[0];
-  if (units == 2 && IS_HIGH_SURROGATE(wide[0]) && IS_LOW_SURROGATE(wide[1]))
-    return 0x10000 + ((static_cast<char32_t>(wide[0]) - 0xD800) << 10) + (wide[1] - 0xDC00);
-  return 0xFFFD;
+// The character the keyboard filter judges: the code point when it is a character of CP936, else
+// U+FFFD, which is no digit, "-" or ".": a character the program's texts cannot hold never
+// passes for one they can.
+char32_t FilteredCharacter(std::wstring_view units) {
+  if (!HasCp936Form(units)) return 0xFFFD;
+  if (units.size() == 2)
+    return 0x10000 + ((static_cast<char32_t>(units[0]) - 0xD800) << 10) + (units[1] - 0xDC00);
+  return units[0];
 }
 
 }  // namespace
 
 LRESULT CALLBACK NativeWindow::ControlProcedure(HWND handle, UINT message, WPARAM wParam,
                                                 LPARAM lParam) {
-  auto* self = reinterpret_cast<NativeWindow*>(GetWindowLongPtrA(handle, GWLP_USERDATA));
+  auto* self = reinterpret_cast<NativeWindow*>(GetWindowLongPtrW(handle, GWLP_USERDATA));
   const int control = ControlIndex(GetDlgCtrlID(handle));
   if (self == nullptr || control < 0 || control >= static_cast<int>(self->controls_.size()))
-    return DefWindowProcA(handle, message, wParam, lParam);
+    return DefWindowProcW(handle, message, wParam, lParam);
   // No exception may cross Windows' frames: a refusal on the way ends here as the runtime error.
   return AtEventEdge(
       [&] { return self->HandleControlMessage(handle, control, message, wParam, lParam); });
@@ -80,17 +79,13 @@ LRESULT CALLBACK NativeWindow::ControlProcedure(HWND handle, UINT message, WPARA
 
 LRESULT NativeWindow::HandleControlMessage(HWND handle, int control, UINT message, WPARAM wParam,
                                            LPARAM lParam) {
-  // The two bytes of a character come one right after the other: a key or a focus move between
-  // them means the lead byte came alone, and it must not take whatever is typed next.
-  if (message == WM_KEYDOWN || message == WM_SETFOCUS || message == WM_KILLFOCUS) leadByte_ = 0;
   switch (message) {
     case WM_KEYDOWN:
       if (OnKeyDown(control, wParam)) return 0;
       break;
     case WM_CHAR:
-      return OnCharacter(handle, control, wParam, lParam);
     case WM_IME_CHAR:
-      return OnImeCharacter(handle, control, wParam, lParam);
+      return OnCharacter(handle, control, message, wParam, lParam);
     case WM_SETFOCUS: {
       const bool wasGaining = gainingFocus_;
       gainingFocus_ = true;
@@ -111,7 +106,7 @@ LRESULT NativeWindow::HandleControlMessage(HWND handle, int control, UINT messag
 
 LRESULT NativeWindow::PassOn(HWND handle, int control, UINT message, WPARAM wParam, LPARAM lParam) {
   const WNDPROC original = controls_[static_cast<std::size_t>(control)].original;
-  return CallWindowProcA(original, handle, message, wParam, lParam);
+  return CallWindowProcW(original, handle, message, wParam, lParam);
 }
 
 bool NativeWindow::OnKeyDown(int control, WPARAM key) {
@@ -124,41 +119,32 @@ bool NativeWindow::OnKeyDown(int control, WPARAM key) {
   return handled;
 }
 
-LRESULT NativeWindow::OnCharacter(HWND handle, int control, WPARAM wParam, LPARAM lParam) {
-  const auto byte = static_cast<unsigned char>(wParam);
-  if (swallowCharacter_ != 0) {
-    const bool swallowed = byte == static_cast<unsigned char>(swallowCharacter_);
+LRESULT NativeWindow::OnCharacter(HWND handle, int control, UINT message, WPARAM wParam,
+                                  LPARAM lParam) {
+  const auto unit = static_cast<wchar_t>(wParam);
+  if (message == WM_CHAR && swallowCharacter_ != 0) {
+    const bool swallowed = unit == swallowCharacter_;
     swallowCharacter_ = 0;
     if (swallowed) return 0;
   }
   if (quiet_ || controls_[static_cast<std::size_t>(control)].kind != ControlKind::kEditBox)
-    return PassOn(handle, control, WM_CHAR, wParam, lParam);
-  // An ANSI window gets a double-byte character as two WM_CHAR messages; the toolkit judges the
-  // character once, and the control gets both bytes or neither.
-  if (leadByte_ != 0) {
-    const char pair[2] = {static_cast<char>(leadByte_), static_cast<char>(byte)};
-    leadByte_ = 0;
-    if (!ReportCharacter(number_, control, Decode(pair, 2))) return 0;
-    PassOn(handle, control, WM_CHAR, static_cast<unsigned char>(pair[0]), lParam);
-    return PassOn(handle, control, WM_CHAR, wParam, lParam);
-  }
-  if (IsDBCSLeadByte(byte)) {
-    leadByte_ = byte;
+    return PassOn(handle, control, message, wParam, lParam);
+  // A character beyond the first plane comes as two messages, its high surrogate first: the
+  // toolkit judges the character once, whole, and the control gets both halves or neither.
+  const wchar_t high = highSurrogate_;
+  highSurrogate_ = 0;
+  if (IS_HIGH_SURROGATE(unit)) {
+    highSurrogate_ = unit;
     return 0;
   }
-  const char single = static_cast<char>(byte);
-  if (!ReportCharacter(number_, control, Decode(&single, 1))) return 0;
-  return PassOn(handle, control, WM_CHAR, wParam, lParam);
-}
-
-// An input method's character: in an ANSI window the lead byte, if any, in the high byte.
-LRESULT NativeWindow::OnImeCharacter(HWND handle, int control, WPARAM wParam, LPARAM lParam) {
-  if (quiet_ || controls_[static_cast<std::size_t>(control)].kind != ControlKind::kEditBox)
-    return PassOn(handle, control, WM_IME_CHAR, wParam, lParam);
-  const char bytes[2] = {static_cast<char>((wParam >> 8) & 0xFF), static_cast<char>(wParam & 0xFF)};
-  const bool pair = (wParam & 0xFF00) != 0;
-  if (!ReportCharacter(number_, control, pair ? Decode(bytes, 2) : Decode(bytes + 1, 1))) return 0;
-  return PassOn(handle, control, WM_IME_CHAR, wParam, lParam);
+  if (high != 0 && IS_LOW_SURROGATE(unit)) {
+    const wchar_t pair[2] = {high, unit};
+    if (!ReportCharacter(number_, control, FilteredCharacter({pair, 2}))) return 0;
+    PassOn(handle, control, message, high, lParam);
+    return PassOn(handle, control, message, wParam, lParam);
+  }
+  if (!ReportCharacter(number_, control, FilteredCharacter({&unit, 1}))) return 0;
+  return PassOn(handle, control, message, wParam, lParam);
 }
 
 void NativeWindow::OnKillFocus(int control) {

@@ -1,6 +1,10 @@
 #include "toolkit/win32/control_styles.h"
 
+#include <string>
+
+#include "toolkit/win32/chinese_face.h"
 #include "toolkit/win32/dpi_scaling.h"
+#include "toolkit/win32/wide_text.h"
 
 namespace toolkit::win32 {
 namespace {
@@ -8,26 +12,26 @@ namespace {
 constexpr DWORD kVisibleChild = WS_CHILD | WS_VISIBLE;
 
 ChildStyle EditStyle(const ControlDescription& control) {
-  return {"EDIT", kVisibleChild | ES_LEFT | ES_AUTOHSCROLL,
+  return {L"EDIT", kVisibleChild | ES_LEFT | ES_AUTOHSCROLL,
           control.sunkenEdge ? DWORD{WS_EX_CLIENTEDGE} : 0};
 }
 
 ChildStyle RadioStyle(const ControlDescription& control) {
   DWORD style = kVisibleChild | BS_AUTORADIOBUTTON | BS_LEFT | BS_VCENTER;
   if (control.wordWrap) style |= BS_MULTILINE;
-  return {"BUTTON", style, control.sunkenEdge ? DWORD{WS_EX_CLIENTEDGE} : 0};
+  return {L"BUTTON", style, control.sunkenEdge ? DWORD{WS_EX_CLIENTEDGE} : 0};
 }
 
 // Read-only and scrolled both ways; lines are never wrapped, so the columns stay whole.
 ChildStyle TextViewStyle() {
-  return {"EDIT",
+  return {L"EDIT",
           kVisibleChild | ES_LEFT | ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | ES_AUTOHSCROLL |
               WS_VSCROLL | WS_HSCROLL,
           DWORD{WS_EX_CLIENTEDGE}};
 }
 
 ChildStyle ButtonStyle() {
-  return {"BUTTON", kVisibleChild | BS_PUSHBUTTON, 0};
+  return {L"BUTTON", kVisibleChild | BS_PUSHBUTTON, 0};
 }
 
 ChildStyle LabelStyle(const ControlDescription& control) {
@@ -35,19 +39,36 @@ ChildStyle LabelStyle(const ControlDescription& control) {
   // centred vertically.
   DWORD style = kVisibleChild | SS_LEFT | SS_NOPREFIX;
   if (!control.wordWrap) style |= SS_CENTERIMAGE;
-  return {"STATIC", style, control.sunkenEdge ? DWORD{WS_EX_CLIENTEDGE} : 0};
+  return {L"STATIC", style, control.sunkenEdge ? DWORD{WS_EX_CLIENTEDGE} : 0};
 }
 
-// The stock default GUI font as it would be made for another DPI.
+// The font the description asks for, at the DPI.
+LOGFONTW RequestedFont(const FontRequest& font, int dpi) {
+  LOGFONTW logical{};
+  // A negative height asks for the character height rather than the cell height.
+  logical.lfHeight = -Scaled(font.height, dpi);
+  logical.lfWeight = font.weight;
+  logical.lfCharSet = static_cast<BYTE>(font.charset);
+  logical.lfOutPrecision = static_cast<BYTE>(font.outputPrecision);
+  logical.lfClipPrecision = static_cast<BYTE>(font.clipPrecision);
+  logical.lfQuality = static_cast<BYTE>(font.quality);
+  logical.lfPitchAndFamily = static_cast<BYTE>(font.pitchAndFamily);
+  const std::wstring face = ToWide(font.face);
+  face.copy(logical.lfFaceName, LF_FACESIZE - 1);
+  return logical;
+}
+
+// The stock default GUI font as it would be made for the DPI; null when the stock font itself
+// is the one.
 HFONT CreateDefaultFont(int dpi) {
-  const int systemDpi = SystemDpi();
-  if (dpi == systemDpi) return nullptr;
-  LOGFONTA logical{};
-  if (GetObjectA(GetStockObject(DEFAULT_GUI_FONT), sizeof logical, &logical) !=
+  LOGFONTW logical{};
+  if (GetObjectW(GetStockObject(DEFAULT_GUI_FONT), sizeof logical, &logical) !=
       static_cast<int>(sizeof logical))
     return nullptr;
+  const int systemDpi = SystemDpi();
   logical.lfHeight = MulDiv(logical.lfHeight, dpi, systemDpi);
-  return CreateFontIndirectA(&logical);
+  if (!PreferChineseFace(logical) && dpi == systemDpi) return nullptr;
+  return CreateFontIndirectW(&logical);
 }
 
 }  // namespace
@@ -79,11 +100,9 @@ ChildStyle StyleOf(const ControlDescription& control, bool startsGroup) {
 
 HFONT CreateControlFont(const FontRequest& font, int dpi) {
   if (font.face == nullptr) return CreateDefaultFont(dpi);
-  // A negative height asks for the character height rather than the cell height.
-  return CreateFontA(-Scaled(font.height, dpi), 0, 0, 0, font.weight, FALSE, FALSE, FALSE,
-                     static_cast<DWORD>(font.charset), static_cast<DWORD>(font.outputPrecision),
-                     static_cast<DWORD>(font.clipPrecision), static_cast<DWORD>(font.quality),
-                     static_cast<DWORD>(font.pitchAndFamily), font.face);
+  LOGFONTW logical = RequestedFont(font, dpi);
+  PreferChineseFace(logical);
+  return CreateFontIndirectW(&logical);
 }
 
 }  // namespace toolkit::win32

@@ -8,7 +8,7 @@
 namespace toolkit::win32 {
 
 struct ChildStyle {
-  const char* className;
+  const wchar_t* className;
   DWORD style;
   DWORD extendedStyle;
 };
@@ -17,9 +17,10 @@ struct ChildStyle {
 // the radio boxes standing together form exactly one group.
 ChildStyle StyleOf(const ControlDescription& control, bool startsGroup);
 
-// The font the control asks for at the window's DPI, created for it (the caller deletes it), or
-// null when the stock default GUI font is the one: the control asks for that, and the window is
-// at the system's DPI, which the stock font is made for.
+// The font the control asks for at the window's DPI, with the Chinese UI face where the system
+// would draw no Chinese with it (chinese_face.h), created for it (the caller deletes it), or null
+// when the stock default GUI font is the one: the control asks for that, the window is at the
+// system's DPI, which the stock font is made for, and the stock font keeps its face.
 HFONT CreateControlFont(const FontRequest& font, int dpi);
 
 }  // namespace toolkit::win32

@@ -9,7 +9,7 @@ using GetDpiForWindowFunction = UINT(WINAPI*)(HWND);
 // imports it.
 GetDpiForWindowFunction GetDpiForWindowIfPresent() {
   static const auto function = reinterpret_cast<GetDpiForWindowFunction>(
-      reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("user32.dll"), "GetDpiForWindow")));
+      reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow")));
   return function;
 }
 

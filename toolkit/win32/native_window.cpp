@@ -10,16 +10,17 @@
 #include "toolkit/win32/dpi_scaling.h"
 #include "toolkit/win32/native_window.h"
 #include "toolkit/win32/text_view.h"
+#include "toolkit/win32/wide_text.h"
 
 namespace toolkit::win32 {
 namespace {
 
-constexpr char kWindowClass[] = "InstalmentCalculatorToolkitWindow";
+constexpr wchar_t kWindowClass[] = L"InstalmentCalculatorToolkitWindow";
 constexpr DWORD kFixedWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU;
 constexpr DWORD kResizableWindowStyle = WS_OVERLAPPEDWINDOW;
 
 HINSTANCE ProgramInstance() {
-  return GetModuleHandleA(nullptr);
+  return GetModuleHandleW(nullptr);
 }
 
 void PrepareCommonControls() {
@@ -31,21 +32,21 @@ bool RegisterWindowClass(WNDPROC procedure) {
   static bool registered = false;
   if (registered) return true;
   PrepareCommonControls();
-  WNDCLASSEXA windowClass{};
+  WNDCLASSEXW windowClass{};
   windowClass.cbSize = sizeof windowClass;
   windowClass.lpfnWndProc = procedure;
   windowClass.hInstance = ProgramInstance();
-  windowClass.hCursor = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
+  windowClass.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
   windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
   windowClass.lpszClassName = kWindowClass;
-  registered = RegisterClassExA(&windowClass) != 0;
+  registered = RegisterClassExW(&windowClass) != 0;
   return registered;
 }
 
 HICON LoadProgramIcon(const char* resource, int size) {
   if (resource == nullptr) return nullptr;
-  return static_cast<HICON>(
-      LoadImageA(ProgramInstance(), resource, IMAGE_ICON, size, size, LR_DEFAULTCOLOR));
+  return static_cast<HICON>(LoadImageW(ProgramInstance(), ToWide(resource).c_str(), IMAGE_ICON,
+                                       size, size, LR_DEFAULTCOLOR));
 }
 
 bool StartsGroup(const WindowDescription& description, std::size_t index) {
@@ -66,10 +67,10 @@ NativeWindow::NativeWindow(int number, const WindowDescription& description, int
   const int outerLeft = Scaled(left, systemDpi);
   const int outerTop = Scaled(top, systemDpi);
   const DWORD style = description.resizable ? kResizableWindowStyle : kFixedWindowStyle;
-  window_ =
-      CreateWindowExA(0, kWindowClass, description.caption, style, outerLeft, outerTop,
-                      Scaled(description.width, systemDpi), Scaled(description.height, systemDpi),
-                      nullptr, nullptr, ProgramInstance(), this);
+  window_ = CreateWindowExW(0, kWindowClass, ToWide(description.caption).c_str(), style, outerLeft,
+                            outerTop, Scaled(description.width, systemDpi),
+                            Scaled(description.height, systemDpi), nullptr, nullptr,
+                            ProgramInstance(), this);
   if (window_ == nullptr) return;
   dpi_ = WindowDpi(window_);
   EnsureOuterSize(outerLeft, outerTop, Scaled(description.width, dpi_),
@@ -103,8 +104,8 @@ void NativeWindow::SetIcons() {
   HICON oldSmall = smallIcon_;
   bigIcon_ = LoadProgramIcon(iconResource_, Scaled(32, dpi_));
   smallIcon_ = LoadProgramIcon(iconResource_, Scaled(16, dpi_));
-  SendMessageA(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(bigIcon_));
-  SendMessageA(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon_));
+  SendMessageW(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(bigIcon_));
+  SendMessageW(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon_));
   if (oldBig != nullptr) DestroyIcon(oldBig);
   if (oldSmall != nullptr) DestroyIcon(oldSmall);
 }
@@ -113,7 +114,7 @@ void NativeWindow::SetControlFont(NativeControl& control, bool redraw) {
   HFONT old = control.font;
   control.font = CreateControlFont(control.requestedFont, dpi_);
   HGDIOBJ font = control.font != nullptr ? control.font : GetStockObject(DEFAULT_GUI_FONT);
-  SendMessageA(control.handle, WM_SETFONT, reinterpret_cast<WPARAM>(font), redraw);
+  SendMessageW(control.handle, WM_SETFONT, reinterpret_cast<WPARAM>(font), redraw);
   if (old != nullptr) DeleteObject(old);
   if (control.kind == ControlKind::kTextView && control.tabStop > 0)
     SetTabStopPixels(control.handle, Scaled(control.tabStop, dpi_));
@@ -132,9 +133,10 @@ void NativeWindow::CreateControls() {
     const ControlDescription& control = description_.controls[i];
     const ChildStyle style = StyleOf(control, StartsGroup(description_, i));
     const Rect rect = PlacedInClient(control);
-    HWND handle = CreateWindowExA(
-        style.extendedStyle, style.className, control.text == nullptr ? "" : control.text,
-        style.style, rect.left, rect.top, rect.width, rect.height, window_,
+    HWND handle = CreateWindowExW(
+        style.extendedStyle, style.className,
+        ToWide(control.text == nullptr ? "" : control.text).c_str(), style.style, rect.left,
+        rect.top, rect.width, rect.height, window_,
         reinterpret_cast<HMENU>(static_cast<INT_PTR>(ControlId(static_cast<int>(i)))),
         ProgramInstance(), nullptr);
     if (handle == nullptr) return;
@@ -142,11 +144,11 @@ void NativeWindow::CreateControls() {
     NativeControl& created = controls_.back();
     SetControlFont(created, false);
     if (control.kind == ControlKind::kEditBox)
-      SendMessageA(handle, EM_SETLIMITTEXT, kEditBoxMaxLength, 0);
+      SendMessageW(handle, EM_SETLIMITTEXT, kEditBoxMaxLength, 0);
     if (control.kind == ControlKind::kRadioBox && control.checked)
-      SendMessageA(handle, BM_SETCHECK, BST_CHECKED, 0);
-    SetWindowLongPtrA(handle, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-    created.original = reinterpret_cast<WNDPROC>(SetWindowLongPtrA(
+      SendMessageW(handle, BM_SETCHECK, BST_CHECKED, 0);
+    SetWindowLongPtrW(handle, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    created.original = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(
         handle, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&NativeWindow::ControlProcedure)));
   }
 }
@@ -192,14 +194,14 @@ void NativeWindow::Destroy() {
 void NativeWindow::SetText(int control, std::string_view text) {
   HWND handle = ControlHandle(control);
   if (handle == nullptr) return;
-  const auto copy = AllocateOrReport(text.size() + 1, [&] { return std::string(text); });
+  const std::wstring wide = ToWide(text);
   const ControlKind kind = controls_[static_cast<std::size_t>(control)].kind;
   const bool editBox = kind == ControlKind::kEditBox;
   settingText_ = editBox;
   if (kind == ControlKind::kTextView) {
-    ReplaceKeepingScroll(handle, copy.c_str());
+    ReplaceKeepingScroll(handle, wide.c_str());
   } else {
-    SetWindowTextA(handle, copy.c_str());
+    SetWindowTextW(handle, wide.c_str());
   }
   settingText_ = false;
   if (editBox && !quiet_) ReportContentChanged(number_, control);

@@ -77,8 +77,8 @@ class NativeWindow {
   void OnClose();
   void OnActivate(WPARAM state);
   bool OnKeyDown(int control, WPARAM key);
-  LRESULT OnCharacter(HWND handle, int control, WPARAM wParam, LPARAM lParam);
-  LRESULT OnImeCharacter(HWND handle, int control, WPARAM wParam, LPARAM lParam);
+  // WM_CHAR and WM_IME_CHAR: one UTF-16 unit each.
+  LRESULT OnCharacter(HWND handle, int control, UINT message, WPARAM wParam, LPARAM lParam);
   void OnKillFocus(int control);
   // The window moved to a screen of another DPI: Windows' rectangle for it, and everything inside
   // scaled anew.
@@ -92,11 +92,11 @@ class NativeWindow {
   const char* iconResource_ = nullptr;
   HICON bigIcon_ = nullptr;
   HICON smallIcon_ = nullptr;
-  bool settingText_ = false;    // EN_CHANGE of our own SetText is reported by SetText itself
-  bool gainingFocus_ = false;   // a control is handling WM_SETFOCUS now
-  bool quiet_ = false;          // the window is being built or torn down: report nothing
-  char swallowCharacter_ = 0;   // the character of a key the toolkit took (Tab, Esc, Enter)
-  unsigned char leadByte_ = 0;  // the first byte of a double-byte character being typed
+  bool settingText_ = false;      // EN_CHANGE of our own SetText is reported by SetText itself
+  bool gainingFocus_ = false;     // a control is handling WM_SETFOCUS now
+  bool quiet_ = false;            // the window is being built or torn down: report nothing
+  wchar_t swallowCharacter_ = 0;  // the character of a key the toolkit took (Tab, Esc, Enter)
+  wchar_t highSurrogate_ = 0;     // the first half of a character beyond the first plane
 };
 
 }  // namespace toolkit::win32

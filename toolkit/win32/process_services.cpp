@@ -5,6 +5,7 @@
 #include "toolkit/error_texts.h"
 #include "toolkit/win32/dpi_scaling.h"
 #include "toolkit/win32/program_folder.h"
+#include "toolkit/win32/wide_text.h"
 #include "toolkit/win32/win32_backend.h"
 #include "toolkit/win32/windows_api.h"
 
@@ -20,11 +21,11 @@ void ReleaseToProcessHeap(void* block) {
   HeapFree(GetProcessHeap(), 0, block);
 }
 
-std::string ProgramFilePath() {
+std::wstring ProgramFilePath() {
   // Long paths (up to 32767 characters) do not fit MAX_PATH; grow until the name fits.
-  std::string path(MAX_PATH, '\0');
+  std::wstring path(MAX_PATH, L'\0');
   for (;;) {
-    const DWORD length = GetModuleFileNameA(nullptr, path.data(), static_cast<DWORD>(path.size()));
+    const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
     if (length == 0) return {};
     if (length < path.size()) {
       path.resize(length);
@@ -42,8 +43,8 @@ BlockHeap Win32Backend::Heap() {
 }
 
 void Win32Backend::EnterProgramFolder() {
-  const std::string folder = FolderOfFile(ProgramFilePath());
-  if (!folder.empty()) SetCurrentDirectoryA(folder.c_str());
+  const std::wstring folder = FolderOfFile(ProgramFilePath());
+  if (!folder.empty()) SetCurrentDirectoryW(folder.c_str());
 }
 
 ScreenSize Win32Backend::PrimaryScreenSize() {
@@ -54,9 +55,8 @@ ScreenSize Win32Backend::PrimaryScreenSize() {
 }
 
 void Win32Backend::ShowErrorBox(std::string_view message) {
-  const std::string text(message);
   // In front of every window of the program, also of one that was opening when the error came.
-  MessageBoxA(nullptr, text.c_str(), error_texts::kCaption,
+  MessageBoxW(nullptr, ToWide(message).c_str(), ToWide(error_texts::kCaption).c_str(),
               MB_ICONSTOP | MB_OK | MB_SETFOREGROUND | MB_TOPMOST);
 }
 

@@ -1,6 +1,5 @@
-// The folder part of the program file's path, as GetModuleFileNameA gives it in the ANSI code
-// page 936: a backslash that is the second byte of a double-byte character does not end a
-// folder name.
+// The folder part of the program file's path, as GetModuleFileNameW gives it: in UTF-16, so that
+// a folder named in any script is found whatever the system's code page.
 #pragma once
 
 #include <string>
@@ -8,8 +7,8 @@
 
 namespace toolkit::win32 {
 
-// "C:\\a\\b.exe" -> "C:\\a"; a file in a drive's root keeps the root's backslash ("C:\\"); a bare
-// file name gives the empty text.
-std::string FolderOfFile(std::string_view path);
+// L"C:\\a\\b.exe" -> L"C:\\a"; a file in a drive's root keeps the root's backslash (L"C:\\"); a
+// bare file name gives the empty text.
+std::wstring FolderOfFile(std::wstring_view path);
 
 }  // namespace toolkit::win32

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "toolkit/win32/native_window.h"
+#include "toolkit/win32/wide_text.h"
 #include "toolkit/win32/win32_backend.h"
 #include "toolkit/win32/windows_api.h"
 
@@ -14,17 +15,6 @@ namespace {
 
 // The dialog's buffer: room for a path in the extended form's full length.
 constexpr DWORD kPathRoom = 32768;
-
-// Until the backend converts every text in one place, the proposal's own conversion.
-std::wstring WideFromCp936(std::string_view cp936) {
-  constexpr UINT kCodePage = 936;
-  const auto length = static_cast<int>(cp936.size());
-  if (length == 0) return {};
-  const int units = MultiByteToWideChar(kCodePage, 0, cp936.data(), length, nullptr, 0);
-  std::wstring wide(static_cast<std::size_t>(units), L'\0');
-  MultiByteToWideChar(kCodePage, 0, cp936.data(), length, wide.data(), units);
-  return wide;
-}
 
 FilePath KnownFolder(REFKNOWNFOLDERID id) {
   PWSTR folder = nullptr;
@@ -38,7 +28,7 @@ FilePath KnownFolder(REFKNOWNFOLDERID id) {
 
 std::optional<FilePath> Win32Backend::AskSavePath(int window, const FilePath& folder,
                                                   std::string_view proposedName) {
-  std::wstring file = WideFromCp936(proposedName);
+  std::wstring file = ToWide(proposedName);
   file.resize(kPathRoom, L'\0');
   const NativeWindow* owner = Held(window);
   OPENFILENAMEW dialog{};

@@ -11,6 +11,6 @@ void SetTabStopPixels(HWND edit, int pixels);
 
 // Replaces the whole text and scrolls back to the line that was at the top, so that a text
 // rebuilt while the user reads it stays where it was.
-void ReplaceKeepingScroll(HWND edit, const char* text);
+void ReplaceKeepingScroll(HWND edit, const wchar_t* text);
 
 }  // namespace toolkit::win32

@@ -1,10 +1,11 @@
-// The window operations of the backend, carried out on the native main window.
+// The window operations of the backend, carried out on the native windows it holds.
 #include "toolkit/win32/win32_backend.h"
 
 #include "toolkit/memory_service.h"
 #include "toolkit/native_backend.h"
 #include "toolkit/win32/dpi_scaling.h"
 #include "toolkit/win32/native_window.h"
+#include "toolkit/win32/wide_text.h"
 
 namespace toolkit {
 
@@ -26,17 +27,21 @@ NativeWindow* Win32Backend::Held(int window) const {
   return held != nullptr && held->IsCreated() ? held : nullptr;
 }
 
-HWND Win32Backend::AnyWindow() const {
+void* Win32Backend::AnyWindow() const {
   for (const std::unique_ptr<NativeWindow>& held : windows_) {
     if (held != nullptr && held->IsCreated()) return held->Handle();
   }
   return nullptr;
 }
 
-HWND Win32Backend::Control(int window, int control) const {
-  const NativeWindow* held = Held(window);
+namespace {
+
+// The native control, or null when its window is not held.
+HWND Handle(const NativeWindow* held, int control) {
   return held == nullptr ? nullptr : held->ControlHandle(control);
 }
+
+}  // namespace
 
 bool Win32Backend::CreateWindow(int window, const WindowDescription& description, int left,
                                 int top) {
@@ -76,15 +81,15 @@ void Win32Backend::RaiseWindow(int window) {
 }
 
 std::string Win32Backend::ControlText(int window, int control) {
-  HWND handle = Control(window, control);
+  HWND handle = Handle(Held(window), control);
   if (handle == nullptr) return {};
-  const int length = GetWindowTextLengthA(handle);
+  const int length = GetWindowTextLengthW(handle);
   if (length <= 0) return {};
   const auto size = static_cast<std::size_t>(length) + 1;
-  auto text = AllocateOrReport(size, [&] { return std::string(size, '\0'); });
-  const int copied = GetWindowTextA(handle, text.data(), length + 1);
+  auto text = AllocateOrReport(size * sizeof(wchar_t), [&] { return std::wstring(size, L'\0'); });
+  const int copied = GetWindowTextW(handle, text.data(), length + 1);
   text.resize(copied > 0 ? static_cast<std::size_t>(copied) : 0);
-  return text;
+  return FromWide(text);
 }
 
 void Win32Backend::SetControlText(int window, int control, std::string_view text) {
@@ -92,18 +97,18 @@ void Win32Backend::SetControlText(int window, int control, std::string_view text
 }
 
 bool Win32Backend::IsChecked(int window, int control) {
-  HWND handle = Control(window, control);
-  return handle != nullptr && SendMessageA(handle, BM_GETCHECK, 0, 0) == BST_CHECKED;
+  HWND handle = Handle(Held(window), control);
+  return handle != nullptr && SendMessageW(handle, BM_GETCHECK, 0, 0) == BST_CHECKED;
 }
 
 void Win32Backend::SetChecked(int window, int control, bool checked) {
-  HWND handle = Control(window, control);
+  HWND handle = Handle(Held(window), control);
   if (handle != nullptr)
-    SendMessageA(handle, BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+    SendMessageW(handle, BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
 }
 
 void Win32Backend::SetEnabled(int window, int control, bool enabled) {
-  HWND handle = Control(window, control);
+  HWND handle = Handle(Held(window), control);
   if (handle != nullptr) EnableWindow(handle, enabled ? TRUE : FALSE);
 }
 
@@ -117,33 +122,33 @@ void Win32Backend::FocusControl(int window, int control) {
 }
 
 int Win32Backend::SelectionStart(int window, int control) {
-  HWND handle = Control(window, control);
+  HWND handle = Handle(Held(window), control);
   if (handle == nullptr) return 0;
   DWORD start = 0;
   DWORD end = 0;
-  SendMessageA(handle, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  SendMessageW(handle, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
   return static_cast<int>(start);
 }
 
 void Win32Backend::SetCaret(int window, int control, int position) {
-  HWND handle = Control(window, control);
-  if (handle != nullptr) SendMessageA(handle, EM_SETSEL, static_cast<WPARAM>(position), position);
+  HWND handle = Handle(Held(window), control);
+  if (handle != nullptr) SendMessageW(handle, EM_SETSEL, static_cast<WPARAM>(position), position);
 }
 
 void Win32Backend::ShowMessageBox(int window, std::string_view message) {
   const NativeWindow* held = Held(window);
   HWND owner = held == nullptr ? nullptr : held->Handle();
-  char caption[256] = {};
-  if (owner != nullptr) GetWindowTextA(owner, caption, sizeof caption);
-  const std::string text(message);
-  MessageBoxA(owner, text.c_str(), caption, MB_OK | MB_ICONWARNING);
+  // The owner's own caption, as the user sees it in its title bar.
+  wchar_t caption[256] = {};
+  if (owner != nullptr) GetWindowTextW(owner, caption, static_cast<int>(std::size(caption)));
+  MessageBoxW(owner, ToWide(message).c_str(), caption, MB_OK | MB_ICONWARNING);
 }
 
 void Win32Backend::RunLoop() {
   MSG message;
-  while (GetMessageA(&message, nullptr, 0, 0) > 0) {
+  while (GetMessageW(&message, nullptr, 0, 0) > 0) {
     TranslateMessage(&message);
-    DispatchMessageA(&message);
+    DispatchMessageW(&message);
   }
 }
 
@@ -161,7 +166,7 @@ void* Win32Backend::ControlHandle(int control) const {
 }
 
 void* Win32Backend::ControlHandle(int window, int control) const {
-  return Control(window, control);
+  return Handle(Held(window), control);
 }
 
 }  // namespace toolkit::win32

@@ -1,5 +1,6 @@
-// The toolkit's backend over the Win32 ANSI interfaces (the ...A functions). Texts go to and come
-// from Windows as the CP936 bytes they are; the program expects the ANSI code page 936.
+// The toolkit's backend over the Win32 wide-character interfaces (the ...W functions). Texts cross
+// into Windows as UTF-16 and back as CP936 in one place (wide_text.h), so the program shows its
+// Chinese on every system code page (1252, 950, 65001 as well as 936).
 //
 // What it implements:
 //   [x] a window class of our own: fixed single frame, title bar, window menu, close button, no
@@ -10,30 +11,43 @@
 //   [x] several top-level windows at once, none owned by another, each numbered as the toolkit
 //       numbers it
 //   [x] outer rectangle exactly as asked, moved and sized again when the system gives another
-//   [x] EDIT (client edge, one line, auto horizontal scroll, kEditBoxMaxLength bytes at most:
-//       an ANSI edit box counts its limit in bytes), BUTTON auto radio
+//   [x] EDIT (client edge, one line, auto horizontal scroll, kEditBoxMaxLength characters at
+//       most), BUTTON auto radio
 //       boxes with multi-line captions (each its own stop), STATIC labels (client edge and word
 //       wrap, or one line vertically centred; never a mnemonic prefix), text views as read-only
 //       multi-line EDIT controls scrolled both ways with tab stops (EM_SETTABSTOPS), push buttons
-//   [x] the context menu (WM_CONTEXTMENU on the window's background or a label, TrackPopupMenu)
-//   [x] the fonts the description asks for (CreateFontA), the default GUI font elsewhere
+//   [x] the context menu (WM_CONTEXTMENU on the window's background or a label, TrackPopupMenu),
+//       each item with its shortcut's keys after a TAB (context_menu.h)
+//   [x] the fonts the description asks for (CreateFontW), the default GUI font elsewhere; off
+//       code page 936 a font with no Chinese characters of its own takes the Chinese UI face
+//       (chinese_face.h)
 //   [x] colours through WM_CTLCOLORSTATIC / WM_CTLCOLOREDIT: button face, white edit boxes,
 //       black text
-//   [x] every control subclassed: WM_CHAR (DBCS pairs and WM_IME_CHAR joined into one
-//       character) -> ReportCharacter, WM_KEYDOWN Tab/Esc/Enter/F1/arrows -> ReportKey,
-//       WM_KILLFOCUS -> ReportFocusLost; EN_CHANGE -> ReportContentChanged, BN_CLICKED ->
-//       ReportClicked, WM_CLOSE -> ReportCloseRequest, WM_ACTIVATE -> ReportActivated/Deactivated,
-//       Ctrl+D -> ReportKey as every shortcut
-//   [x] the clipboard as CF_UNICODETEXT (CP936 -> UTF-16), the save dialog (GetSaveFileNameW,
-//   UTF-16 paths),
-//       the system's reason for a failed file operation (FormatMessageA)
+//   [x] every control subclassed: WM_CHAR and WM_IME_CHAR (UTF-16, a surrogate pair joined
+//       into one character; one without a CP936 form as U+FFFD) -> ReportCharacter, WM_KEYDOWN
+//       Tab/Esc/Enter/F1/arrows -> ReportKey, WM_KILLFOCUS -> ReportFocusLost; EN_CHANGE ->
+//       ReportContentChanged, BN_CLICKED -> ReportClicked, WM_CLOSE -> ReportCloseRequest,
+//       WM_ACTIVATE -> ReportActivated/Deactivated, Ctrl+D -> ReportKey as every shortcut
+//   [x] the clipboard as CF_UNICODETEXT (CP936 -> UTF-16), the save dialog (GetSaveFileNameW)
+//       and the file calls of a save with UTF-16 paths (windows_file_system.cpp),
+//       the reason for a failed file operation in Chinese (FormatMessageW in Simplified
+//       Chinese, else the toolkit's table: error_reason.h)
 //   [x] no dialog manager (no IsDialogMessage): the keyboard order, arrows and Esc are the
 //       toolkit's
 //   [x] the process heap for text blocks, the program's folder as the current directory, the
-//       error box (MessageBoxA, no owner, stop icon, OK)
+//       error box (MessageBoxW, no owner, stop icon, OK)
 //   [x] DPI-aware per monitor: positions, sizes, fonts and icons scaled by DPI / 96 at creation
 //       and again when Windows moves the window to a screen of another DPI; the screen's size
 //       in device-independent pixels (dpi_scaling.h)
+//
+// Where it is written: the window and control operations, message boxes, moving a file and the
+// loop in win32_backend.cpp; the heap, the program's folder, the screen and the error box in
+// process_services.cpp; the clipboard and the save dialog in clipboard_and_save.cpp; the reason
+// for a failure in error_reason.cpp. A window itself is a NativeWindow (native_window.h:
+// building it in native_window.cpp, its procedure in window_messages.cpp, its controls' in
+// control_messages.cpp).
+//
+// The header keeps Windows out: the native handles cross it as void*.
 #pragma once
 
 #include <memory>
@@ -42,7 +56,6 @@
 #include <vector>
 
 #include "toolkit/backend.h"
-#include "toolkit/win32/windows_api.h"
 
 namespace toolkit::win32 {
 
@@ -97,10 +110,8 @@ class Win32Backend final : public Backend {
 
   // The window of that number while Windows holds it, else null.
   NativeWindow* Held(int window) const;
-  // A control of a held window, else null.
-  HWND Control(int window, int control) const;
-  // A window of ours for the clipboard to belong to; null when none is held.
-  HWND AnyWindow() const;
+  // A window of ours (its HWND) for the clipboard to belong to; null when none is held.
+  void* AnyWindow() const;
 };
 
 }  // namespace toolkit::win32

@@ -4,6 +4,7 @@
 
 #include "toolkit/backend.h"
 #include "toolkit/memory_service.h"
+#include "toolkit/win32/context_menu.h"
 #include "toolkit/win32/dpi_scaling.h"
 #include "toolkit/win32/native_window.h"
 
@@ -12,12 +13,12 @@ namespace toolkit::win32 {
 LRESULT CALLBACK NativeWindow::WindowProcedure(HWND window, UINT message, WPARAM wParam,
                                                LPARAM lParam) {
   if (message == WM_NCCREATE) {
-    const auto* create = reinterpret_cast<const CREATESTRUCTA*>(lParam);
-    SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+    const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lParam);
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
   }
-  auto* self = reinterpret_cast<NativeWindow*>(GetWindowLongPtrA(window, GWLP_USERDATA));
-  if (self == nullptr) return DefWindowProcA(window, message, wParam, lParam);
-  if (message == WM_NCDESTROY) SetWindowLongPtrA(window, GWLP_USERDATA, 0);
+  auto* self = reinterpret_cast<NativeWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  if (self == nullptr) return DefWindowProcW(window, message, wParam, lParam);
+  if (message == WM_NCDESTROY) SetWindowLongPtrW(window, GWLP_USERDATA, 0);
   // No exception may cross Windows' frames: a refusal on the way ends here as the runtime error.
   return AtEventEdge([&] { return self->HandleMessage(window, message, wParam, lParam); });
 }
@@ -63,7 +64,7 @@ LRESULT NativeWindow::HandleMessage(HWND window, UINT message, WPARAM wParam, LP
     default:
       break;
   }
-  return DefWindowProcA(window, message, wParam, lParam);
+  return DefWindowProcW(window, message, wParam, lParam);
 }
 
 void NativeWindow::OnCommand(int control, int code) {
@@ -115,10 +116,8 @@ bool NativeWindow::OnContextMenu(HWND where, LPARAM at) {
     point = {client.right / 2, client.bottom / 2};
     ClientToScreen(window_, &point);
   }
-  HMENU menu = CreatePopupMenu();
+  HMENU menu = CreateContextMenu(description_);
   if (menu == nullptr) return true;
-  for (std::size_t i = 0; i < description_.menu.size(); ++i)
-    AppendMenuA(menu, MF_STRING, i + 1, description_.menu[i].text);
   // The menu closes again when the user clicks elsewhere only if its window is in front.
   SetForegroundWindow(window_);
   const BOOL chosen = TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY, point.x,

@@ -2,14 +2,15 @@
 # Debian packages the project needs, and one way to get them: installed when running as root,
 # named (and the script stopped) otherwise. Sourced by tools/run and tools/test.
 
-build_packages=(g++ cmake make pkg-config qt6-base-dev qt6-qpa-plugins fonts-wqy-microhei fontconfig)
+build_packages=(g++ cmake make pkg-config qt6-base-dev qt6-qpa-plugins qt6-translations-l10n
+  fonts-wqy-microhei fontconfig)
 test_packages=(git libgtest-dev libbenchmark-dev clang clang-format libclang-rt-14-dev locales xvfb xauth
   xdotool x11-utils g++-mingw-w64-i686 wine wine32:i386 icoutils file binutils-mingw-w64-i686
-  dpkg-dev lintian appstream desktop-file-utils man-db unzip shellcheck
+  dpkg-dev lintian appstream desktop-file-utils man-db unzip shellcheck fonts-wine wixl msitools
   python3 python3-gi gir1.2-atspi-2.0 at-spi2-core dbus-daemon dbus-bin)
-# tools/screenshot-linux and tools/screenshot-windows: a window manager draws the Linux frame,
-# and Wine's own fonts draw the Windows title bar's buttons.
-screenshot_packages=(imagemagick openbox xdotool x11-utils fonts-wine)
+# tools/screenshot-linux and tools/screenshot-windows: a window manager draws the Linux frame
+# (tools/with-wine gives Wine the font of the Windows title bar's buttons, from fonts-wine).
+screenshot_packages=(imagemagick openbox xdotool x11-utils)
 
 missing_packages() {
   local package status

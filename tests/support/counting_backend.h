@@ -1,21 +1,22 @@
 // A backend that forwards everything to a native one and records what the toolkit asked of it,
 // so that a backend's tests observe recalculations at the toolkit's boundary (texts set on 标签2)
 // and the end of the window, without hooks in the program. Tests may also give it another
-// screen size, a heap that refuses large blocks, and a session to run in place of the loop.
+// screen size, the counting heap (tests/support/counting_heap.h) refusing large blocks, and a
+// session to run in place of the loop.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "tests/support/counting_heap.h"
 #include "toolkit/backend.h"
-
-namespace scenarios {
 
 template <class NativeBackend = toolkit::Backend>
 class CountingBackend final : public toolkit::Backend {
@@ -23,25 +24,26 @@ class CountingBackend final : public toolkit::Backend {
   explicit CountingBackend(NativeBackend& native) : native_(native) {}
 
   // What the tests may change.
-  std::optional<toolkit::ScreenSize> screen;         // else the native screen's
-  std::uint32_t refuseAllocationsFrom = UINT32_MAX;  // the heap refuses blocks this large
-  std::function<void()> whileLooping;                // runs in place of the native loop
+  std::optional<toolkit::ScreenSize> screen;  // else the native screen's
+  std::uint32_t heapLimit = UINT32_MAX;       // below it: the counting heap, refusing larger blocks
+  std::function<void()> whileLooping;         // runs in place of the native loop
   // The save dialog's answer in place of the native dialog (an inner nothing: cancelled).
   std::optional<std::optional<std::filesystem::path>> saveDialogAnswer;
   bool answerMessageBoxes = false;  // message boxes are recorded and closed at once
 
   // What the toolkit did.
-  // Of the start window (window 0): SetControlText calls per control since it was created.
-  std::vector<int> textsSet;
-  bool destroyed = false;
+  // SetControlText calls per window and control since the window was created.
+  std::map<std::pair<int, int>, int> textsSet;
+  bool destroyed = false;  // of the start window (window 0)
   std::vector<std::string> messageBoxes;
   bool quitRequested = false;
 
   NativeBackend& Native() { return native_; }
+  int& TextsSet(toolkit::ControlRef control) { return textsSet[{control.window, control.control}]; }
 
   BlockHeap Heap() override {
-    if (refuseAllocationsFrom == UINT32_MAX) return native_.Heap();
-    return CountingHeap(refuseAllocationsFrom - 1);
+    if (heapLimit == UINT32_MAX) return native_.Heap();
+    return CountingHeap(heapLimit);
   }
   void EnterProgramFolder() override { native_.EnterProgramFolder(); }
   toolkit::ScreenSize PrimaryScreenSize() override {
@@ -49,8 +51,8 @@ class CountingBackend final : public toolkit::Backend {
   }
   bool CreateWindow(int window, const toolkit::WindowDescription& description, int left,
                     int top) override {
+    std::erase_if(textsSet, [window](const auto& entry) { return entry.first.first == window; });
     if (window == 0) {
-      textsSet.assign(description.controls.size(), 0);
       destroyed = false;
       quitRequested = false;
     }
@@ -67,8 +69,7 @@ class CountingBackend final : public toolkit::Backend {
     return native_.ControlText(window, control);
   }
   void SetControlText(int window, int control, std::string_view text) override {
-    if (window == 0 && control >= 0 && control < static_cast<int>(textsSet.size()))
-      ++textsSet[static_cast<std::size_t>(control)];
+    ++textsSet[{window, control}];
     native_.SetControlText(window, control, text);
   }
   bool IsChecked(int window, int control) override { return native_.IsChecked(window, control); }
@@ -116,5 +117,3 @@ class CountingBackend final : public toolkit::Backend {
  private:
   NativeBackend& native_;
 };
-
-}  // namespace scenarios

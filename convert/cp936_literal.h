@@ -1,16 +1,18 @@
-// Expected texts written as readable UTF-8 in the test source and compared as the CP936 bytes the
-// program shows: Cp936("请输入透支金额") is "\xC7\xEB\xCA\xE4...". It is constexpr, so the
-// scenario tables build their expected texts at compile time (tests/support/expected_summaries.h).
+// The program's texts written as readable UTF-8 and held as the CP936 bytes it shows:
+// "请输入透支金额"_cp936 is the zero-terminated "\xC7\xEB\xCA\xE4...", converted at compile time,
+// so a text the table cannot write fails to compile rather than showing wrong bytes. Cp936() is
+// the same conversion as a constexpr function, for texts built from pieces (the tests' expected
+// summaries).
 #pragma once
 
 #include <algorithm>
-#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
-#include "tests/support/cp936_table.h"
+#include "convert/cp936_table.h"
 
 namespace cp936_detail {
 
@@ -33,7 +35,7 @@ constexpr char32_t NextCodePoint(std::string_view utf8, std::size_t& at) {
 
 }  // namespace cp936_detail
 
-// ASCII passes through unchanged; every other character comes from tests/support/cp936_table.h.
+// ASCII passes through unchanged; every other character comes from convert/cp936_table.h.
 // Throws std::invalid_argument (at compile time: fails to compile) for a character the table
 // lacks or for bytes that are not UTF-8.
 constexpr std::string Cp936(std::string_view utf8) {
@@ -48,7 +50,7 @@ constexpr std::string Cp936(std::string_view utf8) {
         std::lower_bound(kCp936Rows.begin(), kCp936Rows.end(), codePoint,
                          [](const Cp936Row& r, char32_t wanted) { return r.codePoint < wanted; });
     if (row == kCp936Rows.end() || row->codePoint != codePoint) {
-      throw std::invalid_argument("Cp936: a character missing from tests/support/cp936_table.h");
+      throw std::invalid_argument("Cp936: a character missing from convert/cp936_table.h");
     }
     bytes += row->bytes;
   }
@@ -69,19 +71,22 @@ struct Utf8Literal {
 template <Utf8Literal utf8>
 struct Cp936Bytes {
   static constexpr std::size_t kLength = Cp936(utf8.View()).size();
-  static constexpr std::array<char, kLength + 1> kBytes = [] {
-    std::array<char, kLength + 1> bytes{};
+  struct Text {
+    char bytes[kLength + 1];
+  };
+  static constexpr Text kText = [] {
+    Text text{};
     const std::string converted = Cp936(utf8.View());
-    std::copy(converted.begin(), converted.end(), bytes.begin());
-    return bytes;
+    std::copy(converted.begin(), converted.end(), text.bytes);
+    return text;
   }();
 };
 
 }  // namespace cp936_detail
 
-// "请输入透支金额"_cp936: the CP936 bytes of the literal, converted at compile time, as a
-// zero-terminated text that lives as long as the program, for tables of plain texts.
+// The text as an array of static storage (its size is the length and the zero), so it serves
+// where a string literal would: as a pointer, or as an array whose size is known at compile time.
 template <cp936_detail::Utf8Literal utf8>
-constexpr const char* operator""_cp936() {
-  return cp936_detail::Cp936Bytes<utf8>::kBytes.data();
+constexpr const auto& operator""_cp936() {
+  return cp936_detail::Cp936Bytes<utf8>::kText.bytes;
 }

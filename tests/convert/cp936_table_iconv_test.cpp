@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "tests/support/cp936_table.h"
+#include "convert/cp936_table.h"
 
 namespace {
 

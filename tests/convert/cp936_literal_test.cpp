@@ -1,10 +1,10 @@
-#include "tests/support/cp936.h"
+#include "convert/cp936_literal.h"
 
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 
-#include "tests/support/cp936_table.h"
+#include "convert/cp936_table.h"
 
 namespace {
 
@@ -34,6 +34,7 @@ TEST(Cp936, WritesTheProgramsBytes) {
 
 TEST(Cp936, LiteralsAreConvertedAtCompileTime) {
   static_assert(std::string_view("已偿还:"_cp936) == "\xD2\xD1\xB3\xA5\xBB\xB9:");
+  static_assert(sizeof "已偿还:"_cp936 == 8, "an array of the bytes and the zero, as a literal");
   EXPECT_STREQ("剩余分期：21"_cp936, Cp936("剩余分期：21").c_str());
   EXPECT_STREQ(""_cp936, "");
 }

@@ -1,9 +1,10 @@
 #pragma once
 
-// The CP936 bytes of every character the tests write as UTF-8, sorted by code point. The Windows
-// build has no converter to ask, so the table is the converter; the Linux build checks every row
-// against glibc's iconv. A character missing here makes Cp936 throw: add its row (the bytes are
-// what `printf '%s' X | iconv -t CP936 | xxd` prints).
+// The CP936 bytes of every character the program and its tests write as UTF-8, sorted by code
+// point. The Windows build has no converter to ask, so the table is the converter; the Linux
+// build's tests check every row against glibc's iconv. A character missing here makes Cp936 throw
+// (a "…"_cp936 literal fails to compile): add its row (the bytes are what
+// `printf '%s' X | iconv -t CP936 | xxd` prints).
 
 #include <array>
 
@@ -38,19 +39,31 @@ inline constexpr std::array kCp936Rows{
     Cp936Row{0x3010, "\xA1\xBE"},  // 【
     Cp936Row{0x3011, "\xA1\xBF"},  // 】
     Cp936Row{0x4E00, "\xD2\xBB"},  // 一
+    Cp936Row{0x4E0D, "\xB2\xBB"},  // 不
+    Cp936Row{0x4E0E, "\xD3\xEB"},  // 与
+    Cp936Row{0x4E2A, "\xB8\xF6"},  // 个
+    Cp936Row{0x4E2D, "\xD6\xD0"},  // 中
     Cp936Row{0x4E3A, "\xCE\xAA"},  // 为
     Cp936Row{0x4E8B, "\xCA\xC2"},  // 事
     Cp936Row{0x4E91, "\xD4\xC6"},  // 云
+    Cp936Row{0x4ED6, "\xCB\xFB"},  // 他
     Cp936Row{0x4EE3, "\xB4\xFA"},  // 代
     Cp936Row{0x4EF6, "\xBC\xFE"},  // 件
+    Cp936Row{0x4F55, "\xBA\xCE"},  // 何
     Cp936Row{0x4F59, "\xD3\xE0"},  // 余
+    Cp936Row{0x4F5C, "\xD7\xF7"},  // 作
+    Cp936Row{0x4F7F, "\xCA\xB9"},  // 使
+    Cp936Row{0x4FDD, "\xB1\xA3"},  // 保
     Cp936Row{0x4FE1, "\xD0\xC5"},  // 信
     Cp936Row{0x5047, "\xBC\xD9"},  // 假
     Cp936Row{0x507F, "\xB3\xA5"},  // 偿
+    Cp936Row{0x5141, "\xD4\xCA"},  // 允
     Cp936Row{0x5143, "\xD4\xAA"},  // 元
     Cp936Row{0x5165, "\xC8\xEB"},  // 入
     Cp936Row{0x5171, "\xB9\xB2"},  // 共
+    Cp936Row{0x5176, "\xC6\xE4"},  // 其
     Cp936Row{0x5185, "\xC4\xDA"},  // 内
+    Cp936Row{0x5199, "\xD0\xB4"},  // 写
     Cp936Row{0x51FA, "\xB3\xF6"},  // 出
     Cp936Row{0x5206, "\xB7\xD6"},  // 分
     Cp936Row{0x5217, "\xC1\xD0"},  // 列
@@ -69,49 +82,67 @@ inline constexpr std::array kCp936Rows{
     Cp936Row{0x53E3, "\xBF\xDA"},  // 口
     Cp936Row{0x53E6, "\xC1\xED"},  // 另
     Cp936Row{0x53EA, "\xD6\xBB"},  // 只
+    Cp936Row{0x53F7, "\xBA\xC5"},  // 号
     Cp936Row{0x5408, "\xBA\xCF"},  // 合
+    Cp936Row{0x540C, "\xCD\xAC"},  // 同
+    Cp936Row{0x540D, "\xC3\xFB"},  // 名
     Cp936Row{0x540E, "\xBA\xF3"},  // 后
     Cp936Row{0x542F, "\xC6\xF4"},  // 启
     Cp936Row{0x548C, "\xBA\xCD"},  // 和
     Cp936Row{0x554A, "\xB0\xA1"},  // 啊
     Cp936Row{0x5728, "\xD4\xDA"},  // 在
     Cp936Row{0x590D, "\xB8\xB4"},  // 复
+    Cp936Row{0x591A, "\xB6\xE0"},  // 多
     Cp936Row{0x5927, "\xB4\xF3"},  // 大
     Cp936Row{0x5931, "\xCA\xA7"},  // 失
+    Cp936Row{0x5939, "\xBC\xD0"},  // 夹
     Cp936Row{0x5B57, "\xD7\xD6"},  // 字
     Cp936Row{0x5B58, "\xB4\xE6"},  // 存
     Cp936Row{0x5B89, "\xB0\xB2"},  // 安
     Cp936Row{0x5B9A, "\xB6\xA8"},  // 定
+    Cp936Row{0x5C0F, "\xD0\xA1"},  // 小
+    Cp936Row{0x5C11, "\xC9\xD9"},  // 少
     Cp936Row{0x5C1A, "\xC9\xD0"},  // 尚
     Cp936Row{0x5C3E, "\xCE\xB2"},  // 尾
+    Cp936Row{0x5C42, "\xB2\xE3"},  // 层
     Cp936Row{0x5C9A, "\xE1\xB0"},  // 岚
     Cp936Row{0x5DEE, "\xB2\xEE"},  // 差
     Cp936Row{0x5DF2, "\xD2\xD1"},  // 已
     Cp936Row{0x5E74, "\xC4\xEA"},  // 年
     Cp936Row{0x5E94, "\xD3\xA6"},  // 应
+    Cp936Row{0x5F00, "\xBF\xAA"},  // 开
     Cp936Row{0x5F15, "\xD2\xFD"},  // 引
     Cp936Row{0x5F53, "\xB5\xB1"},  // 当
+    Cp936Row{0x5F84, "\xBE\xB6"},  // 径
     Cp936Row{0x603B, "\xD7\xDC"},  // 总
     Cp936Row{0x606F, "\xCF\xA2"},  // 息
+    Cp936Row{0x6216, "\xBB\xF2"},  // 或
     Cp936Row{0x6240, "\xCB\xF9"},  // 所
     Cp936Row{0x624B, "\xCA\xD6"},  // 手
+    Cp936Row{0x6253, "\xB4\xF2"},  // 打
     Cp936Row{0x627E, "\xD5\xD2"},  // 找
     Cp936Row{0x6307, "\xD6\xB8"},  // 指
     Cp936Row{0x636E, "\xBE\xDD"},  // 据
+    Cp936Row{0x63A5, "\xBD\xD3"},  // 接
     Cp936Row{0x6458, "\xD5\xAA"},  // 摘
+    Cp936Row{0x64CD, "\xB2\xD9"},  // 操
     Cp936Row{0x652F, "\xD6\xA7"},  // 支
     Cp936Row{0x6536, "\xCA\xD5"},  // 收
     Cp936Row{0x6548, "\xD0\xA7"},  // 效
     Cp936Row{0x6570, "\xCA\xFD"},  // 数
+    Cp936Row{0x6587, "\xCE\xC4"},  // 文
     Cp936Row{0x65E0, "\xCE\xDE"},  // 无
     Cp936Row{0x65E5, "\xC8\xD5"},  // 日
     Cp936Row{0x65F6, "\xCA\xB1"},  // 时
     Cp936Row{0x660E, "\xC3\xF7"},  // 明
+    Cp936Row{0x662F, "\xCA\xC7"},  // 是
     Cp936Row{0x6700, "\xD7\xEE"},  // 最
     Cp936Row{0x6708, "\xD4\xC2"},  // 月
+    Cp936Row{0x6709, "\xD3\xD0"},  // 有
     Cp936Row{0x671F, "\xC6\xDA"},  // 期
     Cp936Row{0x672A, "\xCE\xB4"},  // 未
     Cp936Row{0x672C, "\xB1\xBE"},  // 本
+    Cp936Row{0x6743, "\xC8\xA8"},  // 权
     Cp936Row{0x677F, "\xB0\xE5"},  // 板
     Cp936Row{0x6807, "\xB1\xEA"},  // 标
     Cp936Row{0x6846, "\xBF\xF2"},  // 框
@@ -120,47 +151,77 @@ inline constexpr std::array kCp936Rows{
     Cp936Row{0x6B21, "\xB4\xCE"},  // 次
     Cp936Row{0x6B32, "\xD3\xFB"},  // 欲
     Cp936Row{0x6B3E, "\xBF\xEE"},  // 款
+    Cp936Row{0x6B63, "\xD5\xFD"},  // 正
     Cp936Row{0x6B65, "\xB2\xBD"},  // 步
     Cp936Row{0x6BB5, "\xB6\xCE"},  // 段
     Cp936Row{0x6BCF, "\xC3\xBF"},  // 每
+    Cp936Row{0x6BD4, "\xB1\xC8"},  // 比
+    Cp936Row{0x6CA1, "\xC3\xBB"},  // 没
     Cp936Row{0x6CD5, "\xB7\xA8"},  // 法
+    Cp936Row{0x6D88, "\xCF\xFB"},  // 消
     Cp936Row{0x6E05, "\xC7\xE5"},  // 清
     Cp936Row{0x7387, "\xC2\xCA"},  // 率
     Cp936Row{0x7528, "\xD3\xC3"},  // 用
     Cp936Row{0x7684, "\xB5\xC4"},  // 的
+    Cp936Row{0x76D8, "\xC5\xCC"},  // 盘
+    Cp936Row{0x76F8, "\xCF\xE0"},  // 相
     Cp936Row{0x771F, "\xD5\xE6"},  // 真
     Cp936Row{0x7801, "\xC2\xEB"},  // 码
+    Cp936Row{0x78C1, "\xB4\xC5"},  // 磁
     Cp936Row{0x79D2, "\xC3\xEB"},  // 秒
+    Cp936Row{0x79FB, "\xD2\xC6"},  // 移
+    Cp936Row{0x7A7A, "\xBF\xD5"},  // 空
     Cp936Row{0x7A97, "\xB4\xB0"},  // 窗
+    Cp936Row{0x7B26, "\xB7\xFB"},  // 符
     Cp936Row{0x7B2C, "\xB5\xDA"},  // 第
+    Cp936Row{0x7B49, "\xB5\xC8"},  // 等
     Cp936Row{0x7B7E, "\xC7\xA9"},  // 签
+    Cp936Row{0x7CFB, "\xCF\xB5"},  // 系
     Cp936Row{0x7EC4, "\xD7\xE9"},  // 组
     Cp936Row{0x7EC6, "\xCF\xB8"},  // 细
+    Cp936Row{0x7EDF, "\xCD\xB3"},  // 统
     Cp936Row{0x7EED, "\xD0\xF8"},  // 续
     Cp936Row{0x7F16, "\xB1\xE0"},  // 编
+    Cp936Row{0x80FD, "\xC4\xDC"},  // 能
     Cp936Row{0x8282, "\xBD\xDA"},  // 节
     Cp936Row{0x884C, "\xD0\xD0"},  // 行
     Cp936Row{0x8868, "\xB1\xED"},  // 表
+    Cp936Row{0x88AB, "\xB1\xBB"},  // 被
     Cp936Row{0x8981, "\xD2\xAA"},  // 要
     Cp936Row{0x8BA1, "\xBC\xC6"},  // 计
+    Cp936Row{0x8BB8, "\xD0\xED"},  // 许
     Cp936Row{0x8BBF, "\xB7\xC3"},  // 访
     Cp936Row{0x8BEF, "\xCE\xF3"},  // 误
     Cp936Row{0x8BF7, "\xC7\xEB"},  // 请
+    Cp936Row{0x8BFB, "\xB6\xC1"},  // 读
     Cp936Row{0x8D25, "\xB0\xDC"},  // 败
+    Cp936Row{0x8D37, "\xB4\xFB"},  // 贷
     Cp936Row{0x8D39, "\xB7\xD1"},  // 费
+    Cp936Row{0x8D85, "\xB3\xAC"},  // 超
+    Cp936Row{0x8DB3, "\xD7\xE3"},  // 足
+    Cp936Row{0x8DE8, "\xBF\xE7"},  // 跨
+    Cp936Row{0x8DEF, "\xC2\xB7"},  // 路
     Cp936Row{0x8F7D, "\xD4\xD8"},  // 载
+    Cp936Row{0x8F83, "\xBD\xCF"},  // 较
     Cp936Row{0x8F91, "\xBC\xAD"},  // 辑
     Cp936Row{0x8F93, "\xCA\xE4"},  // 输
     Cp936Row{0x8FC7, "\xB9\xFD"},  // 过
     Cp936Row{0x8FD0, "\xD4\xCB"},  // 运
     Cp936Row{0x8FD8, "\xBB\xB9"},  // 还
+    Cp936Row{0x8FD9, "\xD5\xE2"},  // 这
     Cp936Row{0x9009, "\xD1\xA1"},  // 选
     Cp936Row{0x900F, "\xCD\xB8"},  // 透
     Cp936Row{0x914D, "\xC5\xE4"},  // 配
     Cp936Row{0x91D1, "\xBD\xF0"},  // 金
+    Cp936Row{0x94FE, "\xC1\xB4"},  // 链
     Cp936Row{0x9519, "\xB4\xED"},  // 错
+    Cp936Row{0x957F, "\xB3\xA4"},  // 长
     Cp936Row{0x95EE, "\xCE\xCA"},  // 问
+    Cp936Row{0x95F4, "\xBC\xE4"},  // 间
+    Cp936Row{0x9650, "\xCF\xDE"},  // 限
+    Cp936Row{0x9879, "\xCF\xEE"},  // 项
     Cp936Row{0x989D, "\xB6\xEE"},  // 额
+    Cp936Row{0x9996, "\xCA\xD7"},  // 首
     Cp936Row{0xFF01, "\xA3\xA1"},  // ！
     Cp936Row{0xFF02, "\xA3\xA2"},  // ＂
     Cp936Row{0xFF03, "\xA3\xA3"},  // ＃
