@@ -17,7 +17,8 @@ SettlementOption OptionOf(const PlanSchedule& schedule, std::int32_t repaid, std
   std::copy_n(schedule.rows, paid, payments);
   payments[paid].payment = amount;
   const std::span<const ScheduleRow> months(payments, paid + 1);
-  return {amount, SimpleAnnualRate(MonthlyInternalRate(months, schedule.amountLent))};
+  const long double rate = MonthlyInternalRate(months, schedule.amountLent);
+  return {amount, SimpleAnnualRate(rate), CompoundAnnualRate(rate)};
 }
 
 }  // namespace

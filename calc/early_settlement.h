@@ -9,8 +9,9 @@
 #include "calc/plan_schedule.h"
 
 struct SettlementOption {
-  std::int64_t amount;      // cents
-  std::int64_t simpleRate;  // hundredths of a percent
+  std::int64_t amount;        // cents
+  std::int64_t simpleRate;    // hundredths of a percent
+  std::int64_t compoundRate;  // hundredths of a percent
 };
 
 struct EarlySettlement {

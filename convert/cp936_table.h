@@ -111,6 +111,7 @@ inline constexpr std::array kCp936Rows{
     Cp936Row{0x5E74, "\xC4\xEA"},  // 年
     Cp936Row{0x5E94, "\xD3\xA6"},  // 应
     Cp936Row{0x5F00, "\xBF\xAA"},  // 开
+    Cp936Row{0x5F0F, "\xCA\xBD"},  // 式
     Cp936Row{0x5F15, "\xD2\xFD"},  // 引
     Cp936Row{0x5F53, "\xB5\xB1"},  // 当
     Cp936Row{0x5F84, "\xBE\xB6"},  // 径
@@ -131,6 +132,7 @@ inline constexpr std::array kCp936Rows{
     Cp936Row{0x6548, "\xD0\xA7"},  // 效
     Cp936Row{0x6570, "\xCA\xFD"},  // 数
     Cp936Row{0x6587, "\xCE\xC4"},  // 文
+    Cp936Row{0x65B9, "\xB7\xBD"},  // 方
     Cp936Row{0x65E0, "\xCE\xDE"},  // 无
     Cp936Row{0x65E5, "\xC8\xD5"},  // 日
     Cp936Row{0x65F6, "\xCA\xB1"},  // 时

@@ -14,9 +14,12 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 #include "convert/block_heap.h"
+#include "toolkit/chart_content.h"
 #include "toolkit/file_system.h"
+#include "toolkit/table_content.h"
 #include "toolkit/window_description.h"
 
 namespace toolkit {
@@ -45,11 +48,13 @@ class Backend {
   // Makes the folder holding the program file the current directory.
   virtual void EnterProgramFolder() = 0;
   virtual ScreenSize PrimaryScreenSize() = 0;
+  // The part of the screen showing the window that windows may cover (the screen less its
+  // panels), in WindowRect's unit.
+  virtual Rect AvailableArea(int window) = 0;
 
-  // Creates the window hidden with its outer rectangle at left, top and every control in its
-  // initial state, without reporting anything. false when the window cannot be created.
-  virtual bool CreateWindow(int window, const WindowDescription& description, int left,
-                            int top) = 0;
+  // Creates the window hidden with the given outer rectangle and every control in its initial
+  // state, without reporting anything. false when the window cannot be created.
+  virtual bool CreateWindow(int window, const WindowDescription& description, Rect outer) = 0;
   // Shows the window and gives it the activation.
   virtual void ShowWindow(int window) = 0;
   // Destroys the window; the backend reports nothing for it.
@@ -68,6 +73,16 @@ class Backend {
   virtual void SetChecked(int window, int control, bool checked) = 0;
   // A disabled control takes neither the focus nor clicks.
   virtual void SetEnabled(int window, int control, bool enabled) = 0;
+  // A hidden control is not drawn and takes neither the focus nor clicks.
+  virtual void SetVisible(int window, int control, bool visible) = 0;
+  // Tables: shows the rows in place of those shown, the selection cleared; ControlText gives
+  // them back as AllRowsText writes them. Reports nothing.
+  virtual void SetTable(int window, int control, const TableContent& content) = 0;
+  // The rows the user selected in a table, in any order.
+  virtual std::vector<int> SelectedRows(int window, int control) = 0;
+  // Charts: draws the bars in place of those drawn and names the chart for screen readers by
+  // ChartAccessibleName.
+  virtual void SetChart(int window, int control, const ChartContent& content) = 0;
   // kNoControl when the focus is elsewhere (in another window among them).
   virtual int FocusedControl(int window) = 0;
   // Moves the focus within the window; the control losing it reports ReportFocusLost, nothing

@@ -53,21 +53,54 @@ void SetControlText(ControlRef control, const char* text) {
   BackendFor(control).SetControlText(control.window, control.control, text == nullptr ? "" : text);
 }
 
-void SetControlEnabled(ControlRef control, bool enabled) {
+namespace {
+
+// Marks the control in one of the window's by-control lists, and moves the focus on along the
+// keyboard order when the control had it and now is out of reach: some window systems drop the
+// focus of a control they disable or hide and leave the keys with nowhere to go.
+void SetReach(ControlRef control, std::vector<bool> detail::WindowState::*list, bool reachable,
+              void (Backend::*apply)(int, int, bool)) {
   Backend& backend = BackendFor(control);
-  std::vector<bool>& disabled =
-      detail::State().windowStates[static_cast<std::size_t>(control.window)].disabled;
+  detail::WindowState& state =
+      detail::State().windowStates[static_cast<std::size_t>(control.window)];
+  std::vector<bool>& marks = state.*list;
   const auto index = static_cast<std::size_t>(control.control);
-  if (disabled.size() <= index) disabled.resize(index + 1, false);
-  disabled[index] = !enabled;
-  // Some window systems drop the focus of a control they disable and leave the keys with
-  // nowhere to go; it goes on along the keyboard order instead.
-  const bool losesFocus = !enabled && backend.FocusedControl(control.window) == control.control;
-  backend.SetEnabled(control.window, control.control, enabled);
+  if (marks.size() <= index) marks.resize(index + 1, false);
+  marks[index] = !reachable;
+  const bool losesFocus = !reachable && backend.FocusedControl(control.window) == control.control;
+  (backend.*apply)(control.window, control.control, reachable);
   if (!losesFocus) return;
   const WindowDescription& window = *detail::LoadedWindow(control.window);
-  const int next = NextEnabledInKeyboardOrder(window, disabled, control.control, false);
+  const int next =
+      NextEnabledInKeyboardOrder(window, detail::OutOfReach(state), control.control, false);
   if (next != kNoControl) backend.FocusControl(control.window, next);
+}
+
+}  // namespace
+
+void SetControlEnabled(ControlRef control, bool enabled) {
+  SetReach(control, &detail::WindowState::disabled, enabled, &Backend::SetEnabled);
+}
+
+void SetControlVisible(ControlRef control, bool visible) {
+  SetReach(control, &detail::WindowState::hidden, visible, &Backend::SetVisible);
+}
+
+void SetTableContent(ControlRef control, TableContent content) {
+  Backend& backend = BackendFor(control);
+  if (!IsKind(*detail::LoadedWindow(control.window), control.control, ControlKind::kTable)) return;
+  std::vector<TableContent>& tables =
+      detail::State().windowStates[static_cast<std::size_t>(control.window)].tables;
+  const auto index = static_cast<std::size_t>(control.control);
+  if (tables.size() <= index) tables.resize(index + 1);
+  tables[index] = std::move(content);
+  backend.SetTable(control.window, control.control, tables[index]);
+}
+
+void SetChartContent(ControlRef control, const ChartContent& content) {
+  Backend& backend = BackendFor(control);
+  if (IsKind(*detail::LoadedWindow(control.window), control.control, ControlKind::kChart))
+    backend.SetChart(control.window, control.control, content);
 }
 
 void CopyTextToClipboard(const char* text) {

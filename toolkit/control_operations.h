@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "toolkit/chart_content.h"
+#include "toolkit/table_content.h"
 #include "toolkit/window_description.h"
 
 namespace toolkit {
@@ -14,6 +16,14 @@ std::int32_t IsControlChecked(ControlRef control);
 void SetControlText(ControlRef control, const char* text);
 // A disabled control takes neither the focus nor clicks, and leaves the keyboard order.
 void SetControlEnabled(ControlRef control, bool enabled);
+
+// A hidden control is not drawn, takes neither the focus nor clicks, and leaves the keyboard
+// order.
+void SetControlVisible(ControlRef control, bool visible);
+// Tables only: the rows shown from now on, which Ctrl+C in the table copies from.
+void SetTableContent(ControlRef control, TableContent content);
+// Charts only.
+void SetChartContent(ControlRef control, const ChartContent& content);
 
 // Puts a CP936 text on the clipboard as Unicode text.
 void CopyTextToClipboard(const char* text);

@@ -21,6 +21,8 @@ const char* KeyName(Key key) {
       return "Up";
     case Key::kDown:
       return "Down";
+    case Key::kC:
+      return "C";
     case Key::kD:
       return "D";
     case Key::kOther:

@@ -22,6 +22,16 @@ int KeptWithin(std::int64_t start, int length, int room) {
   return static_cast<int>(kept);
 }
 
+// How much [start, start + length) and [otherStart, otherStart + otherLength) have in common.
+std::int64_t Shared(std::int64_t start, int length, std::int64_t otherStart, int otherLength) {
+  const std::int64_t end = std::min(start + length, otherStart + otherLength);
+  return std::max<std::int64_t>(0, end - std::max(start, otherStart));
+}
+
+std::int64_t Right(Rect rect) {
+  return std::int64_t{rect.left} + rect.width;
+}
+
 }  // namespace
 
 Rect CentredOn(int screenWidth, int screenHeight, int width, int height) {
@@ -29,11 +39,26 @@ Rect CentredOn(int screenWidth, int screenHeight, int width, int height) {
               height};
 }
 
-Rect CentredOver(Rect owner, int screenWidth, int screenHeight, int width, int height) {
-  const std::int64_t left = std::int64_t{owner.left} + HalfDifference(owner.width, width);
-  const std::int64_t top = std::int64_t{owner.top} + HalfDifference(owner.height, height);
-  return Rect{KeptWithin(left, width, screenWidth), KeptWithin(top, height, screenHeight), width,
-              height};
+Rect BesideOwner(Rect owner, Rect area, int width, int height) {
+  const int fittedWidth = std::clamp(width, 0, std::max(0, area.width));
+  const int fittedHeight = std::clamp(height, 0, std::max(0, area.height));
+  const std::int64_t top =
+      area.top + KeptWithin(std::int64_t{owner.top} - area.top, fittedHeight, area.height);
+  const auto fits = [&](std::int64_t left) {
+    return left >= area.left && left + fittedWidth <= Right(area);
+  };
+  std::int64_t left = 0;
+  if (fits(Right(owner))) {
+    left = Right(owner);
+  } else if (fits(std::int64_t{owner.left} - fittedWidth)) {
+    left = std::int64_t{owner.left} - fittedWidth;
+  } else {
+    const std::int64_t atRight = Right(area) - fittedWidth;
+    const bool leftOverlapsLess = Shared(area.left, fittedWidth, owner.left, owner.width) <
+                                  Shared(atRight, fittedWidth, owner.left, owner.width);
+    left = leftOverlapsLess ? area.left : atRight;
+  }
+  return Rect{static_cast<int>(left), static_cast<int>(top), fittedWidth, fittedHeight};
 }
 
 Rect PlacedRect(const ControlDescription& control, int clientWidth, int clientHeight) {
@@ -48,6 +73,10 @@ Rect PlacedRect(const ControlDescription& control, int clientWidth, int clientHe
       break;
   }
   return rect;
+}
+
+Rect PaneRect(const ScrolledPane& pane, int clientWidth, int clientHeight) {
+  return Rect{0, 0, std::max(0, clientWidth), std::max(0, clientHeight - pane.bottomBand)};
 }
 
 }  // namespace toolkit

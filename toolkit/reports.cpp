@@ -2,6 +2,7 @@
 // once for every backend. Each report is the edge of an event, where a refused allocation on its
 // way becomes the runtime error.
 #include <string>
+#include <vector>
 
 #include "toolkit/backend.h"
 #include "toolkit/control_operations.h"
@@ -12,6 +13,7 @@
 #include "toolkit/number_input.h"
 #include "toolkit/runtime_error.h"
 #include "toolkit/runtime_state.h"
+#include "toolkit/table_content.h"
 #include "toolkit/window_queries.h"
 
 namespace toolkit {
@@ -26,7 +28,8 @@ enum Kinds : unsigned {
   kRadio = 1u << static_cast<unsigned>(ControlKind::kRadioBox),
   kView = 1u << static_cast<unsigned>(ControlKind::kTextView),
   kButton = 1u << static_cast<unsigned>(ControlKind::kButton),
-  kFocusable = kEdit | kRadio | kView | kButton,
+  kTable = 1u << static_cast<unsigned>(ControlKind::kTable),
+  kFocusable = kEdit | kRadio | kView | kButton | kTable,
 };
 
 const WindowDescription& LoadedOrFail(int window) {
@@ -79,8 +82,19 @@ void FocusIfElsewhere(int window, int control) {
     backend.FocusControl(window, control);
 }
 
-const std::vector<bool>& Disabled(int window) {
-  return State().windowStates[static_cast<std::size_t>(window)].disabled;
+std::vector<bool> Disabled(int window) {
+  return detail::OutOfReach(State().windowStates[static_cast<std::size_t>(window)]);
+}
+
+// Ctrl+C in a table copies its selected rows, whole, never the one cell a table view would copy.
+void CopySelectedRows(int window, int control) {
+  const std::vector<TableContent>& tables =
+      State().windowStates[static_cast<std::size_t>(window)].tables;
+  const auto index = static_cast<std::size_t>(control);
+  if (index >= tables.size()) return;
+  const std::vector<int> selected = State().backend->SelectedRows(window, control);
+  const std::string text = RowsText(tables[index], selected);
+  if (!text.empty()) State().backend->CopyToClipboard(text);
 }
 
 bool IsArrow(Key key) {
@@ -99,6 +113,10 @@ bool HandleArrow(int window, const WindowDescription& description, int control, 
 
 bool SameModifiers(Modifiers a, Modifiers b) {
   return a.shift == b.shift && a.ctrl == b.ctrl && a.alt == b.alt;
+}
+
+bool IsCopyKey(Key key, Modifiers modifiers) {
+  return key == Key::kC && SameModifiers(modifiers, Modifiers{false, true, false});
 }
 
 BoundRoutine ShortcutRoutine(const WindowDescription& description, Key key, Modifiers modifiers) {
@@ -156,6 +174,10 @@ bool ReportKey(int window, int control, Key key, Modifiers modifiers) {
                                                : *WindowReporting(window, control, kFocusable);
     if (const BoundRoutine routine = ShortcutRoutine(description, key, modifiers)) {
       detail::RunRoutine(routine);
+      return true;
+    }
+    if (IsCopyKey(key, modifiers) && IsKind(description, control, ControlKind::kTable)) {
+      CopySelectedRows(window, control);
       return true;
     }
     if (modifiers.ctrl || modifiers.alt || (modifiers.shift && key != Key::kTab)) return false;

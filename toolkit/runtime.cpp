@@ -30,6 +30,15 @@ const WindowDescription* LoadedWindow(int window) {
   return state.windowStates[index].loaded ? state.windows[index] : nullptr;
 }
 
+std::vector<bool> OutOfReach(const WindowState& window) {
+  std::vector<bool> out = window.disabled;
+  if (out.size() < window.hidden.size()) out.resize(window.hidden.size(), false);
+  for (std::size_t i = 0; i < window.hidden.size(); ++i) {
+    if (window.hidden[i]) out[i] = true;
+  }
+  return out;
+}
+
 bool AnyWindowLoaded() {
   for (const WindowState& window : State().windowStates) {
     if (window.loaded) return true;
@@ -92,12 +101,13 @@ namespace {
 bool Load(int window, Rect place) {
   detail::RuntimeState& state = detail::State();
   const WindowDescription& description = *state.windows[static_cast<std::size_t>(window)];
-  if (!state.backend->CreateWindow(window, description, place.left, place.top)) return false;
+  if (!state.backend->CreateWindow(window, description, place)) return false;
   state.windowStates[static_cast<std::size_t>(window)].loaded = true;
   detail::RaiseEvent(window, kWindowItself, kWindowCreated);
   state.backend->ShowWindow(window);
   const int first = EnabledFocus(
-      description, state.windowStates[static_cast<std::size_t>(window)].disabled, kNoControl);
+      description, detail::OutOfReach(state.windowStates[static_cast<std::size_t>(window)]),
+      kNoControl);
   if (first != kNoControl) state.backend->FocusControl(window, first);
   return true;
 }
@@ -130,9 +140,9 @@ bool OpenWindow(int window, int over) {
   if (focused != kNoControl)
     state.windowStates[static_cast<std::size_t>(over)].rememberedFocus = focused;
   const WindowDescription& description = *state.windows[static_cast<std::size_t>(window)];
-  const ScreenSize screen = state.backend->PrimaryScreenSize();
-  const Rect place = CentredOver(state.backend->WindowRect(over), screen.width, screen.height,
-                                 description.width, description.height);
+  const Rect place =
+      BesideOwner(state.backend->WindowRect(over), state.backend->AvailableArea(over),
+                  description.width, description.height);
   if (!Load(window, place)) return false;
   state.windowStates[static_cast<std::size_t>(window)].openedOver = over;
   return true;

@@ -25,10 +25,10 @@ void SetEndRoutine(EndRoutine routine);
 // Creates, centres and shows a window of the table, then gives the focus to its first control in
 // the keyboard order.
 void LoadStartWindow(int window);
-// Opens another window of the table over a loaded one: creates it centred over that window (kept
-// on the screen), raises its created event, shows it and gives the focus to its first control in
-// the keyboard order. A window already open is only raised. false when the window cannot be
-// created; nothing else happens then.
+// Opens another window of the table from a loaded one: creates it beside that window, inside the
+// available area and no larger than it (BesideOwner), raises its created event, shows it and gives
+// the focus to its first control in the keyboard order. A window already open is only raised. false
+// when the window cannot be created; nothing else happens then.
 bool OpenWindow(int window, int over);
 // Closes a loaded window as its close button does (close request, then being destroyed); the
 // window it was opened over gets the activation back. Closing the start window closes every

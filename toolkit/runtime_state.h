@@ -6,6 +6,7 @@
 
 #include "toolkit/backend.h"
 #include "toolkit/runtime.h"
+#include "toolkit/table_content.h"
 #include "toolkit/window_description.h"
 
 namespace toolkit::detail {
@@ -15,7 +16,12 @@ struct WindowState {
   int rememberedFocus = kNoControl;  // the focus when the window was last deactivated
   int openedOver = kNoWindow;        // the window that gets the activation back at its close
   std::vector<bool> disabled;        // by control; shorter when the last ones never were
+  std::vector<bool> hidden;          // by control, as disabled
+  std::vector<TableContent> tables;  // by control, as disabled; what each table holds
 };
+
+// The controls that cannot take the focus: the disabled and the hidden ones.
+std::vector<bool> OutOfReach(const WindowState& window);
 
 struct RuntimeState {
   Backend* backend = nullptr;

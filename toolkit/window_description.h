@@ -10,8 +10,18 @@
 namespace toolkit {
 
 // A text view is a read-only, multi-line, scrollable text the user can select and copy; a
-// button is a push button.
-enum class ControlKind : std::uint8_t { kEditBox, kLabel, kRadioBox, kTextView, kButton };
+// button is a push button. A table is read-only rows under column headers, whole rows selectable
+// and copied with Ctrl+C (table_content.h); a chart draws horizontal bars of two parts each
+// (chart_content.h). Tables and charts take their contents from the program at run time.
+enum class ControlKind : std::uint8_t {
+  kEditBox,
+  kLabel,
+  kRadioBox,
+  kTextView,
+  kButton,
+  kTable,
+  kChart,
+};
 
 // Event numbers within a kind of control, and of the window itself.
 inline constexpr int kEditContentChanged = 0;
@@ -54,7 +64,19 @@ struct FontRequest {
 //                 top-left corner, width and height as they stand.
 enum class Anchor : std::uint8_t { kNone, kFill, kBottomRight };
 
-enum class Key : std::uint8_t { kTab, kEscape, kEnter, kF1, kLeft, kRight, kUp, kDown, kD, kOther };
+enum class Key : std::uint8_t {
+  kTab,
+  kEscape,
+  kEnter,
+  kF1,
+  kLeft,
+  kRight,
+  kUp,
+  kDown,
+  kC,
+  kD,
+  kOther
+};
 
 struct Modifiers {
   bool shift;
@@ -65,6 +87,14 @@ struct Modifiers {
 // How the program reads a number box, which the tidy-up at focus loss must not change: as a
 // single-precision value, or as that value and a 32-bit count.
 enum class NumberReading : std::uint8_t { kValue, kValueAndCount };
+
+// A column of a table: its header (CP936) and width; a figure column is right-aligned, so that
+// the decimal points of its figures line up.
+struct TableColumn {
+  const char* header;
+  int width;
+  bool figure = false;
+};
 
 struct ControlDescription {
   ControlKind kind;
@@ -83,6 +113,18 @@ struct ControlDescription {
   int labelFor = -1;  // labels: the index of the control whose purpose the text names, or -1
   Anchor anchor = Anchor::kNone;
   int tabStop = 0;  // text views: the distance between tab stops in pixels; 0 the platform's
+  std::span<const TableColumn> columns = {};  // tables
+  int rowHeight = 0;    // tables: the height of a row and of the header; 0 the platform's
+  bool inPane = false;  // in the window's scrolled pane, its rect in the pane's coordinates
+};
+
+// A part of a resizable window's client area that scrolls when it is smaller than its contents:
+// the whole client area but a band along the bottom edge (for the buttons), with its controls'
+// contents of the given size. No pane when the width is 0.
+struct ScrolledPane {
+  int contentWidth = 0;
+  int contentHeight = 0;
+  int bottomBand = 0;
 };
 
 using BoundRoutine = void (*)();
@@ -125,6 +167,7 @@ struct WindowDescription {
   bool resizable = false;
   int minWidth = 0;
   int minHeight = 0;
+  ScrolledPane pane = {};
 };
 
 // A control of a window of the table handed to StartRuntime.

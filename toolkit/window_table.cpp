@@ -15,6 +15,8 @@ int EventCount(const WindowDescription& window, int control) {
       return 1;  // clicked
     case ControlKind::kLabel:
     case ControlKind::kTextView:
+    case ControlKind::kTable:
+    case ControlKind::kChart:
       return 0;
   }
   return 0;
@@ -23,7 +25,7 @@ int EventCount(const WindowDescription& window, int control) {
 bool IsKnownKind(ControlKind kind) {
   return kind == ControlKind::kEditBox || kind == ControlKind::kLabel ||
          kind == ControlKind::kRadioBox || kind == ControlKind::kTextView ||
-         kind == ControlKind::kButton;
+         kind == ControlKind::kButton || kind == ControlKind::kTable || kind == ControlKind::kChart;
 }
 
 bool IsReadableWindow(const WindowDescription& window) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "calc/details_tables.h"
 #include "calc/plan_details.h"
 #include "calc/plan_state.h"
 #include "convert/cp936_literal.h"
@@ -39,6 +40,63 @@ PlanTexts CurrentPlanTexts() {
   return {BoxText(MainWindowControl::编辑框1), planState.term, BoxText(MainWindowControl::编辑框2)};
 }
 
+constexpr auto& kFeeOpen = "（手续费"_cp936;
+constexpr auto& kFeeClose = "）"_cp936;
+
+void ShowListed(bool listed, bool settlementOffered) {
+  for (const DetailsControl control :
+       {DetailsControl::明细表, DetailsControl::分期对比表, DetailsControl::分期图表})
+    toolkit::SetControlVisible(ControlRefOf(control), listed);
+  for (const DetailsControl control : kKeyFigures)
+    toolkit::SetControlVisible(ControlRefOf(control), listed);
+  for (const DetailsControl control : {DetailsControl::提前还清说明, DetailsControl::提前还清表})
+    toolkit::SetControlVisible(ControlRefOf(control), listed && settlementOffered);
+  for (const DetailsControl control : {DetailsControl::其他还法说明, DetailsControl::其他还法表})
+    toolkit::SetControlVisible(ControlRefOf(control), listed);
+  toolkit::SetControlVisible(ControlRefOf(DetailsControl::提示), !listed);
+}
+
+void SetKeyFigures(const DetailsRow& figures) {
+  for (std::size_t i = 0; i < std::size(kKeyFigures); ++i) {
+    std::string text = kKeyFigureCaptions[i];
+    text += kLineEnd;
+    if (i < figures.size()) text += figures[i];
+    toolkit::SetControlText(ControlRefOf(kKeyFigures[i]), text.c_str());
+  }
+}
+
+// The three terms' total repayment, principal and fee apart, the plan's own term marked.
+toolkit::ChartContent TermsChart(const PlanDetailsTables& tables) {
+  toolkit::ChartContent chart;
+  for (std::size_t i = 0; i < tables.termTotals.size(); ++i) {
+    const TermTotals& totals = tables.termTotals[i];
+    const DetailsRow& row = tables.terms[i];
+    toolkit::ChartBar bar{.label = row[0],
+                          .parts = {{{kPrincipalPart, totals.amountLent, totals.amountLentText},
+                                     {kFeePart, totals.totalFee, row[2]}}},
+                          .figures = row[3] + kFeeOpen + row[2] + kFeeClose};
+    chart.bars.push_back(std::move(bar));
+  }
+  chart.markedBar = tables.shownTerm;
+  return chart;
+}
+
+void ShowTables(const PlanDetailsTables& tables) {
+  SetKeyFigures(tables.keyFigures);
+  const int totalsRow = static_cast<int>(tables.schedule.size()) - 1;
+  toolkit::SetTableContent(ControlRefOf(DetailsControl::明细表),
+                           {.rows = tables.schedule, .setApartRow = totalsRow});
+  toolkit::SetTableContent(ControlRefOf(DetailsControl::分期对比表),
+                           {.rows = tables.terms, .markedRow = tables.shownTerm});
+  toolkit::SetControlText(ControlRefOf(DetailsControl::提前还清说明),
+                          tables.settlementHeading.c_str());
+  toolkit::SetTableContent(ControlRefOf(DetailsControl::提前还清表), {.rows = tables.settlement});
+  toolkit::SetControlText(ControlRefOf(DetailsControl::其他还法说明),
+                          tables.otherWaysHeading.c_str());
+  toolkit::SetTableContent(ControlRefOf(DetailsControl::其他还法表), {.rows = tables.otherWays});
+  toolkit::SetChartContent(ControlRefOf(DetailsControl::分期图表), TermsChart(tables));
+}
+
 }  // namespace
 
 void OpenDetails() {
@@ -59,17 +117,29 @@ void RefreshDetails() {
   if (!toolkit::IsWindowOpen(kDetailsWindow)) return;
   const PlanTexts plan = CurrentPlanTexts();
   const std::string loanRate = TextOf(ControlRefOf(DetailsControl::贷款利率框));
-  const std::string text =
-      PlanDetailsText(plan.amount.c_str(), plan.term, plan.repaid.c_str(), loanRate.c_str());
-  toolkit::SetControlText(ControlRefOf(DetailsControl::明细文本), text.c_str());
-  toolkit::SetControlEnabled(ControlRefOf(DetailsControl::另存为按钮),
-                             PlanDetailsListed(plan.amount.c_str(), plan.term));
+  const PlanDetailsTables tables =
+      PlanDetailsTablesOf(plan.amount.c_str(), plan.term, plan.repaid.c_str(), loanRate.c_str());
+  const bool listed = tables.listing == PlanListing::listed;
+  toolkit::SetControlText(ControlRefOf(DetailsControl::提示), tables.notice.c_str());
+  if (listed) {
+    ShowTables(tables);
+  } else {
+    for (const DetailsControl table : {DetailsControl::明细表, DetailsControl::分期对比表,
+                                       DetailsControl::提前还清表, DetailsControl::其他还法表})
+      toolkit::SetTableContent(ControlRefOf(table), {});
+    toolkit::SetChartContent(ControlRefOf(DetailsControl::分期图表), {});
+  }
+  ShowListed(listed, !tables.settlement.empty());
+  toolkit::SetControlEnabled(ControlRefOf(DetailsControl::另存为按钮), listed);
 }
 
+// The whole details text, as the tables and the chart show it: a spreadsheet takes it as it is.
 void CopyDetails() {
-  char* text = toolkit::ReadControlText(ControlRefOf(DetailsControl::明细文本));
-  toolkit::CopyTextToClipboard(text);
-  toolkit::ReleaseMemory(text);
+  const PlanTexts plan = CurrentPlanTexts();
+  const std::string loanRate = TextOf(ControlRefOf(DetailsControl::贷款利率框));
+  const std::string text =
+      PlanDetailsText(plan.amount.c_str(), plan.term, plan.repaid.c_str(), loanRate.c_str());
+  toolkit::CopyTextToClipboard(text.c_str());
 }
 
 void SaveDetails() {

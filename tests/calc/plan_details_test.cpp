@@ -320,8 +320,8 @@ struct SettlementCase {
 };
 
 const SettlementCase kSettlements[] = {
-    {"10000", 12, 3, {808501, 2610}, {756501, 891}},
-    {"2500", 12, 4, {179668, 2191}, {168293, 935}},
+    {"10000", 12, 3, {808501, 2610, 2947}, {756501, 891, 928}},
+    {"2500", 12, 4, {179668, 2191, 2426}, {168293, 935, 976}},
 };
 
 TEST(EarlySettlement, BothPracticesWithTheirRates) {
@@ -334,6 +334,8 @@ TEST(EarlySettlement, BothPracticesWithTheirRates) {
     EXPECT_EQ(settlement.allFees.simpleRate, c.allFees.simpleRate);
     EXPECT_EQ(settlement.currentFee.amount, c.currentFee.amount);
     EXPECT_EQ(settlement.currentFee.simpleRate, c.currentFee.simpleRate);
+    EXPECT_EQ(settlement.allFees.compoundRate, c.allFees.compoundRate);
+    EXPECT_EQ(settlement.currentFee.compoundRate, c.currentFee.compoundRate);
   }
 }
 

@@ -1,4 +1,5 @@
-"""The main window as a screen reader meets it, read and driven through the accessibility bus.
+"""The main window as a screen reader meets it, read and driven through the accessibility bus,
+and the details window's tables and chart.
 
 Run by atspi_test, with the program (process id PID) started on the test's buses and X server.
 Every wait is bounded; the first check that does not hold ends the run with exit code 1.
@@ -198,6 +199,56 @@ def check_actions(window):
     return [name for _, name in clicks], [name for _, name in others]
 
 
+DETAILS_CAPTION = "分期明细"
+SCHEDULE_NAME = "每月还款明细"
+SCHEDULE_HEADERS = ["期数", "本金", "手续费", "应还", "剩余应还"]
+CHART_NAME = ("12期：本金100.00，手续费7.80；18期：本金100.00，手续费12.60；"
+              "24期：本金100.00，手续费17.28")
+
+
+def descendants(accessible):
+    found = []
+    for child in children(accessible):
+        if child is not None:
+            found += [child] + descendants(child)
+    return found
+
+
+def details_window(application):
+    def probe():
+        return next((w for w in children(application)
+                     if w is not None and w.get_name() == DETAILS_CAPTION), None)
+    return poll(f"no window named {DETAILS_CAPTION}", probe)
+
+
+def check_details(application):
+    """Ctrl+D opens the details window: its tables are tables with their column headers as
+    headers and their cells as cells, and the chart is named with its figures. Esc closes it."""
+    subprocess.run(["xdotool", "key", "ctrl+d"], check=True, timeout=TIMEOUT)
+    details = details_window(application)
+
+    def schedule():
+        return next((o for o in descendants(details)
+                     if o.get_role() == Atspi.Role.TABLE and o.get_name() == SCHEDULE_NAME), None)
+    table = poll(f"no table named {SCHEDULE_NAME}", schedule)
+    expect("Table" in table.get_interfaces(), "the schedule offers no Table interface")
+    headers = [table.get_column_header(i).get_name() for i in range(table.get_n_columns())]
+    expect(headers == SCHEDULE_HEADERS, f"the schedule's column headers are {headers}")
+    rows = table.get_n_rows()
+    expect(rows == 25, f"the schedule has {rows} rows, not 24 months and 合计")
+    last = table.get_accessible_at(rows - 1, 0).get_name()
+    expect(last == "合计", f"the schedule's last row starts with {last!r}")
+    figure = table.get_accessible_at(0, 1).get_name()
+    expect(figure == "4.17", f"the first month's principal reads {figure!r}")
+    tables = [o.get_name() for o in descendants(details) if o.get_role() == Atspi.Role.TABLE]
+    names = [o.get_name() for o in descendants(details)]
+    expect(CHART_NAME in names, f"no object named {CHART_NAME}; names {names}")
+    subprocess.run(["xdotool", "key", "Escape"], check=True, timeout=TIMEOUT)
+    poll("Esc left the details window open",
+         lambda: all(w is None or w.get_name() != DETAILS_CAPTION for w in children(application)))
+    return tables
+
+
 def main():
     pid = int(sys.argv[1])
     application, frame = find_window(pid)
@@ -208,9 +259,11 @@ def main():
     type_amount(window)
     expect_checked(window, "24期", "the 24-term summary at start")
     clicks, others = check_actions(window)
+    tables = check_details(application)
     print(f"checked: the {frame.get_role_name()} {CAPTION}, radio buttons {list(TERMS)} in a "
           f"{window.group.get_role_name()}, "
-          f"click actions {clicks}, other actions {others}; amount typed with xdotool")
+          f"click actions {clicks}, other actions {others}; amount typed with xdotool; "
+          f"details tables {tables} with headers, the chart named by its figures")
 
 
 if __name__ == "__main__":

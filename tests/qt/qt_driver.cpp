@@ -40,6 +40,8 @@ Qt::Key QtKey(toolkit::Key key, bool shift) {
       return Qt::Key_Up;
     case toolkit::Key::kDown:
       return Qt::Key_Down;
+    case toolkit::Key::kC:
+      return Qt::Key_C;
     case toolkit::Key::kD:
       return Qt::Key_D;
     case toolkit::Key::kOther:

@@ -20,6 +20,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -33,6 +36,8 @@
 #include "toolkit/control_operations.h"
 #include "toolkit/memory_service.h"
 #include "toolkit/native_backend.h"
+#include "toolkit/placement.h"
+#include "toolkit/qt/cp936_text.h"
 #include "toolkit/runtime.h"
 #include "ui/app.h"
 #include "ui/details_window.h"
@@ -77,32 +82,6 @@ QWidget* OpenDetails(CountingBackend<>& backend, const char* amount) {
   QWidget* details = DetailsWindowWidget();
   if (details != nullptr && !QTest::qWaitForWindowActive(details)) return nullptr;
   return details;
-}
-
-TEST_F(QtWindow, DetailsWindowIsResizableDownToItsMinimumAndCentredOverTheMainWindow) {
-  QWidget* details = OpenDetails(backend, "2500");
-  ASSERT_NE(details, nullptr);
-  EXPECT_TRUE(details->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
-  EXPECT_EQ(details->windowTitle(), Utf8("分期明细"));
-  const QSize frame = details->frameGeometry().size() - details->size();
-  EXPECT_EQ(details->frameGeometry().size(), QSize(560, 520));
-  EXPECT_EQ(details->minimumSize() + frame, QSize(380, 240));
-  const QRect main = MainWindowWidget()->frameGeometry();
-  EXPECT_EQ(details->frameGeometry().topLeft(),
-            main.topLeft() + QPoint((195 - 560) / 2, (302 - 520) / 2));
-}
-
-TEST_F(QtWindow, DetailsControlsFollowTheWindowsSize) {
-  QWidget* details = OpenDetails(backend, "2500");
-  ASSERT_NE(details, nullptr);
-  details->resize(700, 600);
-  QCoreApplication::processEvents();
-  const int copy = static_cast<int>(DetailsControl::复制按钮);
-  const int save = static_cast<int>(DetailsControl::另存为按钮);
-  const int text = static_cast<int>(DetailsControl::明细文本);
-  EXPECT_EQ(DetailsControlWidget(copy)->geometry(), QRect(700 - 192, 600 - 36, 88, 28));
-  EXPECT_EQ(DetailsControlWidget(save)->geometry(), QRect(700 - 96, 600 - 36, 88, 28));
-  EXPECT_EQ(DetailsControlWidget(text)->geometry(), QRect(8, 8, 700 - 16, 600 - 52));
 }
 
 // A home of the test's own, with or without an XDG documents folder ("文档", as a Chinese desktop
@@ -156,28 +135,162 @@ TEST_F(QtWindow, SaveDialogProposesThePlanInTheDocumentsFolderAndCancelWritesNot
   }
 }
 
-// Read-only, unwrapped, with tab stops wide enough for the columns, read out by its name; the
-// CR LF lines the program set come back as they went in.
-TEST_F(QtWindow, DetailsTextViewKeepsLinesAndTabs) {
-  ASSERT_NE(OpenDetails(backend, "2500"), nullptr);
-  const int text = static_cast<int>(DetailsControl::明细文本);
-  auto* view = qobject_cast<QPlainTextEdit*>(DetailsControlWidget(text));
-  ASSERT_NE(view, nullptr);
-  EXPECT_TRUE(view->isReadOnly());
-  EXPECT_EQ(view->lineWrapMode(), QPlainTextEdit::NoWrap);
-  EXPECT_EQ(view->tabStopDistance(), 112);
-  EXPECT_EQ(view->accessibleName(), Utf8("分期明细"));
-  const std::string shown = backend.ControlText(kDetailsWindow, text);
-  EXPECT_NE(shown.find("\t"), std::string::npos);
-  EXPECT_NE(shown.find("\r\n"), std::string::npos);
-  EXPECT_EQ(shown.find("\n\n"), std::string::npos) << "a line feed without its CR";
-  EXPECT_EQ(view->toPlainText().count(u'\r'), 0);
-}
-
 // The scale the offscreen screen of this run asks Qt for: 1 unless CALC_TEST_SCALE says.
 int ScreenScale() {
   const int scale = qEnvironmentVariableIntValue("CALC_TEST_SCALE");
   return scale > 0 ? scale : 1;
+}
+
+template <class Widget>
+Widget* DetailsWidget(DetailsControl control) {
+  return qobject_cast<Widget*>(DetailsControlWidget(static_cast<int>(control)));
+}
+
+toolkit::Rect ToRect(const QRect& rect) {
+  return {rect.x(), rect.y(), rect.width(), rect.height()};
+}
+
+// The default size, no larger than the screen's available area.
+QSize DetailsSizeOn(const QRect& area) {
+  return QSize(DetailsWindow().width, DetailsWindow().height).boundedTo(area.size());
+}
+
+QScrollArea* DetailsPane() {
+  QWidget* schedule = DetailsControlWidget(static_cast<int>(DetailsControl::明细表));
+  QWidget* viewport = schedule == nullptr ? nullptr : schedule->parentWidget()->parentWidget();
+  return viewport == nullptr ? nullptr : qobject_cast<QScrollArea*>(viewport->parentWidget());
+}
+
+// Beside the main window where BesideOwner puts it, inside the screen's available area and never
+// larger than it: on the 1920-pixel screen at scale 1 the centred main window leaves no room on
+// either side, so the window goes to the right edge; at scale 2 it is the 960 x 540 screen.
+TEST_F(QtWindow, DetailsWindowOpensBesideTheMainWindowInsideTheScreen) {
+  QWidget* details = OpenDetails(backend, "2500");
+  ASSERT_NE(details, nullptr);
+  EXPECT_TRUE(details->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+  EXPECT_EQ(details->windowTitle(), Utf8("分期明细"));
+  const QRect area = details->screen()->availableGeometry();
+  const QRect outer = details->frameGeometry();
+  EXPECT_TRUE(area.contains(outer)) << outer.x() << "," << outer.y();
+  const QSize size = DetailsSizeOn(area);
+  EXPECT_EQ(outer.size(), size);
+  const toolkit::Rect place = toolkit::BesideOwner(ToRect(MainWindowWidget()->frameGeometry()),
+                                                   ToRect(area), size.width(), size.height());
+  EXPECT_EQ(outer.topLeft(), QPoint(place.left, place.top));
+  const QSize frame = outer.size() - details->size();
+  EXPECT_EQ(details->minimumSize() + frame,
+            QSize(DetailsWindow().minWidth, DetailsWindow().minHeight));
+}
+
+// At the default size every column of every table shows without a horizontal scroll bar, and
+// 24 months and 合计 without a vertical one; where the screen holds the default size (1280 x 800
+// and larger at scale 1) nothing scrolls at all, else the pane scrolls inside the window.
+TEST_F(QtWindow, DetailsTablesShowEveryColumnAndOnlyThePaneScrolls) {
+  QWidget* details = OpenDetails(backend, "2500");
+  ASSERT_NE(details, nullptr);
+  QCoreApplication::processEvents();
+  for (const DetailsControl control :
+       {DetailsControl::明细表, DetailsControl::分期对比表, DetailsControl::提前还清表}) {
+    auto* table = DetailsWidget<QTableWidget>(control);
+    ASSERT_NE(table, nullptr);
+    EXPECT_FALSE(table->horizontalScrollBar()->isVisible()) << static_cast<int>(control);
+    EXPECT_FALSE(table->verticalScrollBar()->isVisible()) << static_cast<int>(control);
+    int columns = 0;
+    for (int i = 0; i < table->columnCount(); ++i) columns += table->columnWidth(i);
+    EXPECT_LE(columns, table->viewport()->width());
+  }
+  QScrollArea* pane = DetailsPane();
+  ASSERT_NE(pane, nullptr);
+  const QRect area = details->screen()->availableGeometry();
+  const QSize wanted(DetailsWindow().width, DetailsWindow().height);
+  EXPECT_EQ(pane->horizontalScrollBar()->isVisible(), area.width() < wanted.width());
+  EXPECT_EQ(pane->verticalScrollBar()->isVisible(), area.height() < wanted.height());
+  if (ScreenScale() == 1 && area.width() >= 1280 && area.height() >= 800) {
+    EXPECT_FALSE(pane->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(pane->verticalScrollBar()->isVisible());
+  }
+}
+
+TEST_F(QtWindow, DetailsControlsFollowTheWindowsSize) {
+  QWidget* details = OpenDetails(backend, "2500");
+  ASSERT_NE(details, nullptr);
+  details->resize(700, 500);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(DetailsWidget<QWidget>(DetailsControl::复制按钮)->geometry(),
+            QRect(700 - 192, 500 - 36, 88, 28));
+  EXPECT_EQ(DetailsWidget<QWidget>(DetailsControl::另存为按钮)->geometry(),
+            QRect(700 - 96, 500 - 36, 88, 28));
+  QScrollArea* pane = DetailsPane();
+  ASSERT_NE(pane, nullptr);
+  EXPECT_EQ(pane->geometry(), QRect(0, 0, 700, 500 - 44));
+}
+
+// Figures right-aligned under right-aligned headers, the 合计 row bold, the plan's term marked.
+TEST_F(QtWindow, DetailsTablesAlignFiguresAndSetApartTotalsAndTheTerm) {
+  ASSERT_NE(OpenDetails(backend, "2500"), nullptr);
+  auto* schedule = DetailsWidget<QTableWidget>(DetailsControl::明细表);
+  ASSERT_NE(schedule, nullptr);
+  ASSERT_EQ(schedule->rowCount(), 25);
+  EXPECT_EQ(schedule->horizontalHeaderItem(0)->text(), Utf8("期数"));
+  EXPECT_EQ(schedule->horizontalHeaderItem(4)->text(), Utf8("剩余应还"));
+  EXPECT_FALSE(schedule->item(0, 0)->textAlignment() & Qt::AlignRight);
+  for (int column = 1; column < 5; ++column) {
+    EXPECT_TRUE(schedule->item(0, column)->textAlignment() & Qt::AlignRight) << column;
+    EXPECT_TRUE(schedule->horizontalHeaderItem(column)->textAlignment() & Qt::AlignRight);
+  }
+  EXPECT_EQ(schedule->item(24, 0)->text(), Utf8("合计"));
+  EXPECT_TRUE(schedule->item(24, 1)->font().bold());
+  EXPECT_FALSE(schedule->item(23, 1)->font().bold());
+  EXPECT_EQ(schedule->editTriggers(), QAbstractItemView::NoEditTriggers);
+  auto* terms = DetailsWidget<QTableWidget>(DetailsControl::分期对比表);
+  ASSERT_NE(terms, nullptr);
+  ASSERT_EQ(terms->rowCount(), 3);
+  EXPECT_EQ(terms->item(2, 0)->text(), Utf8("24期"));
+  EXPECT_TRUE(terms->item(2, 3)->font().bold()) << "the plan's own term";
+  EXPECT_FALSE(terms->item(0, 3)->font().bold());
+  EXPECT_EQ(terms->item(0, 4)->text(), QStringLiteral("14.10%"));
+}
+
+// Ctrl+C in a table copies the selected rows whole, never the one cell Qt's view would copy.
+TEST_F(QtWindow, CtrlCInATableCopiesTheSelectedRows) {
+  ASSERT_NE(OpenDetails(backend, "2500"), nullptr);
+  auto* schedule = DetailsWidget<QTableWidget>(DetailsControl::明细表);
+  ASSERT_NE(schedule, nullptr);
+  schedule->setFocus();
+  schedule->selectRow(24);
+  schedule->setSelectionMode(QAbstractItemView::MultiSelection);
+  schedule->selectRow(0);
+  schedule->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  QTest::keyClick(schedule, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(toolkit::qt::ToCp936(QGuiApplication::clipboard()->text()),
+            Cp936("1\t104.17\t18.00\t122.17\t2,809.83\r\n"
+                  "合计\t2,500.00\t432.00\t2,932.00\t\r\n"));
+}
+
+// A screen reader reads the chart by its figures; the key figures stand above the tables.
+TEST_F(QtWindow, DetailsChartIsNamedWithItsFigures) {
+  ASSERT_NE(OpenDetails(backend, "2500"), nullptr);
+  QWidget* chart = DetailsWidget<QWidget>(DetailsControl::分期图表);
+  ASSERT_NE(chart, nullptr);
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(chart);
+  ASSERT_NE(accessible, nullptr);
+  EXPECT_EQ(accessible->text(QAccessible::Name),
+            Utf8("12期：本金2,500.00，手续费195.00；18期：本金2,500.00，手续费315.00；"
+                 "24期：本金2,500.00，手续费432.00"));
+  EXPECT_EQ(DetailsWidget<QLabel>(DetailsControl::总手续费)->text(), Utf8("总手续费\r\n432.00"));
+  EXPECT_GT(DetailsWidget<QLabel>(DetailsControl::总手续费)->font().pixelSize(),
+            chart->font().pixelSize());
+}
+
+// The notice takes the place of the key figures, the tables and the chart.
+TEST_F(QtWindow, DetailsNoticeStandsInPlaceOfTheTables) {
+  ASSERT_NE(OpenDetails(backend, ""), nullptr);
+  EXPECT_TRUE(DetailsWidget<QLabel>(DetailsControl::提示)->isVisible());
+  EXPECT_EQ(DetailsWidget<QLabel>(DetailsControl::提示)->text(), Utf8("请输入透支金额"));
+  for (const DetailsControl control :
+       {DetailsControl::明细表, DetailsControl::分期对比表, DetailsControl::提前还清表,
+        DetailsControl::分期图表, DetailsControl::总手续费})
+    EXPECT_FALSE(DetailsWidget<QWidget>(control)->isVisible()) << static_cast<int>(control);
 }
 
 // The offscreen screen of this test is 1920 x 1080 device pixels and draws a frame of its own,

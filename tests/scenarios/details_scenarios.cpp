@@ -4,10 +4,12 @@
 #include <span>
 #include <string>
 
+#include "calc/details_tables.h"
 #include "calc/plan_details.h"
 #include "tests/scenarios/expected_texts.h"
 #include "tests/scenarios/scenario.h"
 #include "tests/scenarios/steps.h"
+#include "toolkit/table_content.h"
 
 namespace scenarios {
 namespace {
@@ -39,16 +41,25 @@ std::string CurrentDetails(Driver& driver) {
                          driver.Text(ControlRefOf(C::编辑框2)).c_str(), loanRate.c_str());
 }
 
+// The schedule's rows as its table holds them; none while a notice stands in its place.
+std::string CurrentScheduleRows(Driver& driver) {
+  const PlanDetailsTables tables =
+      PlanDetailsTablesOf(driver.Text(ControlRefOf(C::编辑框1)).c_str(), CheckedTerm(driver),
+                          driver.Text(ControlRefOf(C::编辑框2)).c_str());
+  return toolkit::AllRowsText({.rows = tables.schedule});
+}
+
 std::string CurrentSchedule(Driver& driver) {
   return PlanScheduleCsv(driver.Text(ControlRefOf(C::编辑框1)).c_str(), CheckedTerm(driver));
 }
 
 // The details window's words for the steps.
 constexpr Step DetailsFollow() {
-  return Text(D::明细文本, CurrentDetails);
+  return Text(D::明细表, CurrentScheduleRows);
 }
+// The notice in place of the tables.
 constexpr Step DetailsText(std::string_view cp936) {
-  return Text(D::明细文本, cp936);
+  return Text(D::提示, cp936);
 }
 constexpr Step DetailsClosed() {
   return WindowOpen(kDetailsWindow, false);
@@ -194,13 +205,19 @@ constexpr Step kClosingTheMainWindowClosesBoth[] = {
     Press(Key::kEscape), Closed(),    DetailsClosed(),
 };
 
-// Tab and Shift+Tab walk the text, the loan-rate box, 复制 and 另存为… round, past 另存为… while
-// it is disabled. The focus it held when the window was left cannot go back to it then: the keys
+// Tab and Shift+Tab walk the schedule, the terms, the other ways, the loan-rate box, 复制 and
+// 另存为… round (the early settlement is hidden without a repaid count), past 另存为… while it is
+// disabled. With the notice in place of the tables the loan-rate box and 复制 are left. The focus
+// a control held when the window was left cannot go back to it once it is out of reach: the keys
 // would reach nothing.
 constexpr Step kKeyboardOrderSkipsDisabledSave[] = {
     Type("2500"),
     OpenByKey(),
-    Focus(D::明细文本),
+    Focus(D::明细表),
+    Press(Key::kTab),
+    Focus(D::分期对比表),
+    Press(Key::kTab),
+    Focus(D::其他还法表),
     Press(Key::kTab),
     Focus(D::贷款利率框),
     Press(Key::kTab),
@@ -208,7 +225,7 @@ constexpr Step kKeyboardOrderSkipsDisabledSave[] = {
     Press(Key::kTab),
     Focus(D::另存为按钮),
     Press(Key::kTab),
-    Focus(D::明细文本),
+    Focus(D::明细表),
     PressShift(Key::kTab),
     Focus(D::另存为按钮),
     Click(C::编辑框1),
@@ -216,13 +233,11 @@ constexpr Step kKeyboardOrderSkipsDisabledSave[] = {
     SaveEnabled(false),
     // Without an amount there is nothing to save: the order passes 另存为… by.
     OpenByKey(),
-    Focus(D::明细文本),
-    Press(Key::kTab),
     Focus(D::贷款利率框),
     Press(Key::kTab),
     Focus(D::复制按钮),
     Press(Key::kTab),
-    Focus(D::明细文本),
+    Focus(D::贷款利率框),
     PressShift(Key::kTab),
     Focus(D::复制按钮),
     Press(Key::kEscape),
@@ -235,6 +250,8 @@ constexpr Step kEnterAndSpacePressTheFocusedButton[] = {
     Type("300"),
     ChooseOnBackground(kMainWindow, kCopySummary),
     OpenByKey(),
+    Press(Key::kTab),
+    Press(Key::kTab),
     Press(Key::kTab),
     Press(Key::kTab),
     Press(Key::kEnter),

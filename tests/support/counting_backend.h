@@ -49,14 +49,18 @@ class CountingBackend final : public toolkit::Backend {
   toolkit::ScreenSize PrimaryScreenSize() override {
     return screen ? *screen : native_.PrimaryScreenSize();
   }
-  bool CreateWindow(int window, const toolkit::WindowDescription& description, int left,
-                    int top) override {
+  toolkit::Rect AvailableArea(int window) override {
+    if (screen) return {0, 0, screen->width, screen->height};
+    return native_.AvailableArea(window);
+  }
+  bool CreateWindow(int window, const toolkit::WindowDescription& description,
+                    toolkit::Rect outer) override {
     std::erase_if(textsSet, [window](const auto& entry) { return entry.first.first == window; });
     if (window == 0) {
       destroyed = false;
       quitRequested = false;
     }
-    return native_.CreateWindow(window, description, left, top);
+    return native_.CreateWindow(window, description, outer);
   }
   void ShowWindow(int window) override { native_.ShowWindow(window); }
   void DestroyWindow(int window) override {
@@ -78,6 +82,18 @@ class CountingBackend final : public toolkit::Backend {
   }
   void SetEnabled(int window, int control, bool enabled) override {
     native_.SetEnabled(window, control, enabled);
+  }
+  void SetVisible(int window, int control, bool visible) override {
+    native_.SetVisible(window, control, visible);
+  }
+  void SetTable(int window, int control, const toolkit::TableContent& content) override {
+    native_.SetTable(window, control, content);
+  }
+  std::vector<int> SelectedRows(int window, int control) override {
+    return native_.SelectedRows(window, control);
+  }
+  void SetChart(int window, int control, const toolkit::ChartContent& content) override {
+    native_.SetChart(window, control, content);
   }
   int FocusedControl(int window) override { return native_.FocusedControl(window); }
   void FocusControl(int window, int control) override { native_.FocusControl(window, control); }

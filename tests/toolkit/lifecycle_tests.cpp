@@ -48,29 +48,33 @@ TEST(CentredOn, IntegerHalvesTowardZero) {
   }
 }
 
-TEST(CentredOver, CentredThenKeptOnTheScreen) {
+TEST(BesideOwner, RightElseLeftElseLeastOverlapInsideTheArea) {
   struct Case {
     toolkit::Rect owner;
-    int left, top;
+    toolkit::Rect area;
+    toolkit::Rect expected;
     const char* why;
   };
-  // A 560 x 520 window over a 195 x 302 one, on a 1920 x 1080 screen.
+  constexpr toolkit::Rect kScreen{0, 0, 1920, 1080};
+  constexpr toolkit::Rect kSmall{0, 0, 1000, 700};
+  // A 560 x 520 window beside a 195 x 302 one.
   const Case cases[] = {
-      {{862, 389, 195, 302}, 680, 280, "centred: -182.5 goes to -182"},
-      {{0, 0, 195, 302}, 0, 0, "owner in the corner: moved onto the screen"},
-      {{1725, 778, 195, 302}, 1360, 560, "owner in the far corner: moved back"},
-      {{-3000, 5000, 195, 302}, 0, 560, "owner off the screen"},
+      {{100, 200, 195, 302}, kScreen, {295, 200, 560, 520}, "room on the right"},
+      {{1500, 200, 195, 302}, kScreen, {940, 200, 560, 520}, "no room right: on the left"},
+      {{350, 100, 195, 302}, kSmall, {440, 100, 560, 520}, "neither: the right overlaps less"},
+      {{500, 100, 195, 302}, kSmall, {0, 100, 560, 520}, "neither: the left overlaps less"},
+      {{100, 900, 195, 302}, kScreen, {295, 560, 560, 520}, "its top moved up into the area"},
+      {{100, 0, 195, 302}, {0, 32, 1920, 1048}, {295, 32, 560, 520}, "not under a top panel"},
+      {{-3000, 5000, 195, 302}, kScreen, {1360, 560, 560, 520}, "owner off the area: inside it"},
+      {{300, 100, 195, 302}, {0, 0, 500, 400}, {0, 0, 500, 400}, "larger: as large as the area"},
   };
   for (const Case& c : cases) {
-    const toolkit::Rect rect = toolkit::CentredOver(c.owner, 1920, 1080, 560, 520);
-    EXPECT_EQ(rect.left, c.left) << c.why;
-    EXPECT_EQ(rect.top, c.top) << c.why;
-    EXPECT_EQ(rect.width, 560);
-    EXPECT_EQ(rect.height, 520);
+    const toolkit::Rect rect = toolkit::BesideOwner(c.owner, c.area, 560, 520);
+    EXPECT_EQ(rect.left, c.expected.left) << c.why;
+    EXPECT_EQ(rect.top, c.expected.top) << c.why;
+    EXPECT_EQ(rect.width, c.expected.width) << c.why;
+    EXPECT_EQ(rect.height, c.expected.height) << c.why;
   }
-  const toolkit::Rect tooLarge = toolkit::CentredOver({10, 10, 195, 302}, 400, 300, 560, 520);
-  EXPECT_EQ(tooLarge.left, 0) << "larger than the screen: its top-left corner shows";
-  EXPECT_EQ(tooLarge.top, 0);
 }
 
 TEST(PlacedRect, AnchorsFollowTheClientArea) {
@@ -106,12 +110,14 @@ class SecondWindowTest : public ::testing::Test {
   MemoryBackend backend;
 };
 
-TEST_F(SecondWindowTest, OpensCentredOverTheFirstWithTheFocusAndIsRaisedWhenOpen) {
+TEST_F(SecondWindowTest, OpensBesideTheFirstWithTheFocusAndIsRaisedWhenOpen) {
   ASSERT_TRUE(toolkit::OpenWindow(1, 0));
   EXPECT_EQ(TheJournal().entries, (std::vector<std::string>{"created"}));
   EXPECT_EQ(backend.activeWindow, 1);
   EXPECT_EQ(backend.Window(1).focused, kNumber);
-  EXPECT_EQ(backend.Window(1).outerRect.left, backend.Window(0).outerRect.left);
+  const toolkit::Rect first = backend.Window(0).outerRect;
+  EXPECT_EQ(backend.Window(1).outerRect.left, first.left + first.width);
+  EXPECT_EQ(backend.Window(1).outerRect.top, first.top);
   toolkit::memory::Activate(backend, 0);
   EXPECT_TRUE(toolkit::OpenWindow(1, 0));
   EXPECT_EQ(std::count(Entries().begin(), Entries().end(), "created"), 1) << "raised, not created";

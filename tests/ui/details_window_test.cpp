@@ -4,11 +4,12 @@
 
 #include <string>
 
-#include "calc/plan_details.h"
+#include "calc/details_tables.h"
 #include "convert/cp936_literal.h"
 #include "tests/support/program_start.h"
 #include "toolkit/memory/memory_backend.h"
 #include "toolkit/memory/memory_input.h"
+#include "toolkit/table_content.h"
 #include "ui/details_window.h"
 #include "ui/main_window_controls.h"
 #include "ui/program_windows.h"
@@ -32,8 +33,16 @@ void OpenDetails(MemoryBackend& backend) {
   Press(backend, toolkit::Key::kD, {false, true, false});
 }
 
+// What the window shows that follows the loan box: the notice, or the other ways' rows.
 std::string DetailsText(MemoryBackend& backend) {
-  return backend.State(kDetailsWindow, InDetails(DetailsControl::明细文本)).text;
+  return backend.State(kDetailsWindow, InDetails(DetailsControl::提示)).text +
+         backend.ControlText(kDetailsWindow, InDetails(DetailsControl::其他还法表));
+}
+
+std::string Expected(const char* amount, std::int32_t term, const char* repaid,
+                     const char* loanRate = nullptr) {
+  const PlanDetailsTables tables = PlanDetailsTablesOf(amount, term, repaid, loanRate);
+  return tables.notice + toolkit::AllRowsText({.rows = tables.otherWays});
 }
 
 std::string LoanBox(MemoryBackend& backend) {
@@ -54,15 +63,15 @@ TEST(DetailsWindow, TheLoanBoxOpensEmptyAndItsRateUpdatesTheBlock) {
     Click(backend, Main(MainWindowControl::单选框1));
     OpenDetails(backend);
     EXPECT_EQ(LoanBox(backend), "");
-    EXPECT_EQ(DetailsText(backend), PlanDetailsText("10000", 12, ""));
+    EXPECT_EQ(DetailsText(backend), Expected("10000", 12, ""));
     Click(backend, InDetails(DetailsControl::贷款利率框), kDetailsWindow);
     // The amount box's keyboard filter: letters are dropped.
     Type(backend, "3x.6");
     EXPECT_EQ(LoanBox(backend), "3.6");
-    EXPECT_EQ(DetailsText(backend), PlanDetailsText("10000", 12, "", "3.6"));
+    EXPECT_EQ(DetailsText(backend), Expected("10000", 12, "", "3.6"));
     EXPECT_NE(DetailsText(backend).find(Cp936("\t比分期少583.94元\r\n")), std::string::npos);
     Type(backend, "\b\b\b");
-    EXPECT_EQ(DetailsText(backend), PlanDetailsText("10000", 12, ""));
+    EXPECT_EQ(DetailsText(backend), Expected("10000", 12, ""));
   });
 }
 
@@ -73,13 +82,13 @@ TEST(DetailsWindow, MainWindowChangesKeepTheLoanRate) {
     Click(backend, InDetails(DetailsControl::贷款利率框), kDetailsWindow);
     Type(backend, "14.0982");
     Click(backend, Main(MainWindowControl::单选框2));
-    EXPECT_EQ(DetailsText(backend), PlanDetailsText("10000", 18, "", "14.0982"));
+    EXPECT_EQ(DetailsText(backend), Expected("10000", 18, "", "14.0982"));
     Click(backend, Main(MainWindowControl::编辑框1));
     Type(backend, "5");
-    EXPECT_EQ(DetailsText(backend), PlanDetailsText("100005", 18, "", "14.0982"));
+    EXPECT_EQ(DetailsText(backend), Expected("100005", 18, "", "14.0982"));
     Click(backend, Main(MainWindowControl::编辑框2));
     Type(backend, "3");
-    EXPECT_EQ(DetailsText(backend), PlanDetailsText("100005", 18, "3", "14.0982"));
+    EXPECT_EQ(DetailsText(backend), Expected("100005", 18, "3", "14.0982"));
     // The focus loss tidied the box as the amount box is tidied: the same number stays.
     EXPECT_EQ(LoanBox(backend), "14.0982");
   });
@@ -94,7 +103,7 @@ TEST(DetailsWindow, ReopenedTheLoanBoxIsEmptyAgain) {
     Press(backend, toolkit::Key::kEscape);
     OpenDetails(backend);
     EXPECT_EQ(LoanBox(backend), "");
-    EXPECT_EQ(DetailsText(backend), PlanDetailsText("2500", 24, ""));
+    EXPECT_EQ(DetailsText(backend), Expected("2500", 24, ""));
   });
 }
 

@@ -1,5 +1,5 @@
 // What only the Windows program can show of the details window: its frame, place and styles, its
-// controls following the window's size, the tab stops of its text, the clipboard's UTF-16 text,
+// tables and chart, its controls following the window's size, the clipboard's UTF-16 text,
 // the save dialog and the system's reason for a save that failed, each read back from Windows,
 // at the DPI of the Wine prefix as the main window's tests are.
 #include <gtest/gtest.h>
@@ -78,7 +78,15 @@ void ExpectPlaced(HWND control, DetailsControl which, HWND window, int dpi = Pre
   EXPECT_EQ(actual.height, expected.height);
 }
 
-TEST(Win32Details, IsAResizableTopLevelWindowCentredOverTheMainWindow) {
+// The work area of the primary screen, in described pixels.
+toolkit::Rect WorkArea() {
+  RECT work{};
+  SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+  return {FromDpi(work.left), FromDpi(work.top), FromDpi(work.right - work.left),
+          FromDpi(work.bottom - work.top)};
+}
+
+TEST(Win32Details, IsAResizableTopLevelWindowBesideTheMainWindowInsideTheWorkArea) {
   RunSession([](CountingBackend& backend, Win32Driver& driver) {
     OpenDetailsOf2500(driver);
     HWND details = DetailsOf(backend);
@@ -92,20 +100,22 @@ TEST(Win32Details, IsAResizableTopLevelWindowCentredOverTheMainWindow) {
     EXPECT_EQ(WindowText(details), DetailsWindow().caption);
     EXPECT_EQ(GetForegroundWindow(), details);
 
-    // The toolkit centres in described pixels; Windows holds device pixels.
+    // The toolkit places in described pixels; Windows holds device pixels.
     RECT main{};
     RECT outer{};
     GetWindowRect(static_cast<HWND>(backend.Native().WindowHandle()), &main);
     GetWindowRect(details, &outer);
-    const toolkit::Rect expected = toolkit::CentredOver(
-        {FromDpi(main.left), FromDpi(main.top), FromDpi(main.right - main.left),
-         FromDpi(main.bottom - main.top)},
-        FromDpi(GetSystemMetrics(SM_CXSCREEN)), FromDpi(GetSystemMetrics(SM_CYSCREEN)),
-        DetailsWindow().width, DetailsWindow().height);
+    const toolkit::Rect area = WorkArea();
+    const toolkit::Rect expected =
+        toolkit::BesideOwner({FromDpi(main.left), FromDpi(main.top),
+                              FromDpi(main.right - main.left), FromDpi(main.bottom - main.top)},
+                             area, DetailsWindow().width, DetailsWindow().height);
     EXPECT_EQ(outer.left, AtDpi(expected.left));
     EXPECT_EQ(outer.top, AtDpi(expected.top));
-    EXPECT_EQ(outer.right - outer.left, AtDpi(DetailsWindow().width));
-    EXPECT_EQ(outer.bottom - outer.top, AtDpi(DetailsWindow().height));
+    EXPECT_EQ(outer.right - outer.left, AtDpi(expected.width));
+    EXPECT_EQ(outer.bottom - outer.top, AtDpi(expected.height));
+    EXPECT_LE(outer.right, AtDpi(area.left + area.width) + 1) << "inside the work area";
+    EXPECT_LE(outer.bottom, AtDpi(area.top + area.height) + 1);
 
     MINMAXINFO limits{};
     SendMessageA(details, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&limits));
@@ -114,24 +124,37 @@ TEST(Win32Details, IsAResizableTopLevelWindowCentredOverTheMainWindow) {
   });
 }
 
-TEST(Win32Details, TheTextIsASunkenReadOnlyMultiLineEditAndTheButtonsPushButtons) {
+constexpr DetailsControl kTables[] = {DetailsControl::明细表, DetailsControl::分期对比表,
+                                      DetailsControl::提前还清表};
+
+// Report views with every column shown and none scrolled sideways, figures right-aligned, the
+// schedule taking the focus first; the buttons push buttons.
+TEST(Win32Details, TablesAreReportListViewsShowingEveryColumnWithFiguresRightAligned) {
   RunSession([](CountingBackend& backend, Win32Driver& driver) {
     OpenDetailsOf2500(driver);
-    HWND text = DetailsControlOf(backend, DetailsControl::明细文本);
-    EXPECT_EQ(ClassOf(text), "Edit");
-    const LONG textStyle = GetWindowLongA(text, GWL_STYLE);
-    for (const LONG bit : {ES_MULTILINE, ES_READONLY, WS_VSCROLL, WS_TABSTOP})
-      EXPECT_EQ(textStyle & bit, bit) << std::hex << bit;
-    EXPECT_NE(GetWindowLongA(text, GWL_EXSTYLE) & WS_EX_CLIENTEDGE, 0);
-    EXPECT_EQ(GetFocus(), text) << "the first control of the keyboard order";
-    // Selectable: the whole text can be selected and copied by the user.
-    SendMessageA(text, EM_SETSEL, 0, -1);
-    DWORD start = 1;
-    DWORD end = 0;
-    SendMessageA(text, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
-    EXPECT_EQ(start, 0u);
-    EXPECT_GT(end, 0u);
-
+    for (const DetailsControl which : kTables) {
+      SCOPED_TRACE(static_cast<int>(which));
+      HWND list = DetailsControlOf(backend, which);
+      EXPECT_EQ(ClassOf(list), "SysListView32");
+      const LONG style = GetWindowLongA(list, GWL_STYLE);
+      EXPECT_EQ(style & LVS_TYPEMASK, LVS_REPORT);
+      EXPECT_NE(style & WS_TABSTOP, 0);
+      EXPECT_EQ(style & WS_HSCROLL, 0) << "a horizontal scroll bar";
+      const auto& columns = DescriptionOf(which).columns;
+      for (std::size_t i = 0; i < columns.size(); ++i) {
+        LVCOLUMNW column{};
+        column.mask = LVCF_FMT | LVCF_WIDTH;
+        SendMessageW(list, LVM_GETCOLUMNW, i, reinterpret_cast<LPARAM>(&column));
+        EXPECT_EQ((column.fmt & LVCFMT_JUSTIFYMASK) == LVCFMT_RIGHT, columns[i].figure) << i;
+        EXPECT_EQ(column.cx, AtDpi(columns[i].width)) << i;
+      }
+    }
+    HWND schedule = DetailsControlOf(backend, DetailsControl::明细表);
+    EXPECT_EQ(GetFocus(), schedule) << "the first control of the keyboard order";
+    EXPECT_EQ(SendMessageW(schedule, LVM_GETITEMCOUNT, 0, 0), 13) << "12 months and 合计";
+    EXPECT_EQ(
+        SendMessageW(DetailsControlOf(backend, DetailsControl::提前还清表), LVM_GETITEMCOUNT, 0, 0),
+        2);
     for (const DetailsControl which : {DetailsControl::复制按钮, DetailsControl::另存为按钮}) {
       HWND button = DetailsControlOf(backend, which);
       EXPECT_EQ(ClassOf(button), "Button");
@@ -141,6 +164,28 @@ TEST(Win32Details, TheTextIsASunkenReadOnlyMultiLineEditAndTheButtonsPushButtons
   });
 }
 
+std::wstring WideTextOf(HWND window) {
+  wchar_t text[512] = {};
+  GetWindowTextW(window, text, 512);
+  return text;
+}
+
+// A screen reader names the chart by its window text: every term's principal and fee.
+TEST(Win32Details, TheChartIsNamedWithItsFigures) {
+  RunSession([](CountingBackend& backend, Win32Driver& driver) {
+    OpenDetailsOf2500(driver);
+    HWND chart = DetailsControlOf(backend, DetailsControl::分期图表);
+    EXPECT_EQ(WideTextOf(chart),
+              L"12期：本金2,500.00，手续费195.00；18期：本金2,500.00，手续费315.00；"
+              L"24期：本金2,500.00，手续费432.00");
+    EXPECT_TRUE(IsWindowVisible(chart));
+    EXPECT_EQ(WideTextOf(DetailsControlOf(backend, DetailsControl::提前还清说明)),
+              L"已还4期，第5期一次还清：");
+  });
+}
+
+// The pane scrolls rather than the tables when the window is smaller than its contents; the
+// buttons keep to the bottom-right corner.
 TEST(Win32Details, ControlsFollowTheWindowsSize) {
   RunSession([](CountingBackend& backend, Win32Driver& driver) {
     OpenDetailsOf2500(driver);
@@ -149,10 +194,17 @@ TEST(Win32Details, ControlsFollowTheWindowsSize) {
                                                                AtDpi(DetailsWindow().minHeight)}}) {
       SetWindowPos(details, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER);
       for (const DetailsControl which :
-           {DetailsControl::明细文本, DetailsControl::复制按钮, DetailsControl::另存为按钮}) {
+           {DetailsControl::明细表, DetailsControl::复制按钮, DetailsControl::另存为按钮}) {
         SCOPED_TRACE(size.cx);
         ExpectPlaced(DetailsControlOf(backend, which), which, details);
       }
+      HWND pane = GetParent(DetailsControlOf(backend, DetailsControl::明细表));
+      RECT client{};
+      GetClientRect(details, &client);
+      const toolkit::Rect placed = ClientRectOf(pane);
+      EXPECT_EQ(placed.width, client.right);
+      EXPECT_EQ(placed.height, client.bottom - AtDpi(DetailsWindow().pane.bottomBand));
+      EXPECT_NE(GetWindowLongA(pane, GWL_STYLE) & WS_VSCROLL, 0) << "smaller than its contents";
     }
   });
 }
@@ -169,7 +221,7 @@ TEST(Win32Details, ControlsFollowAMoveToAScreenOfAnotherDpi) {
     SendMessageA(details, WM_DPICHANGED, MAKEWPARAM(dpi, dpi),
                  reinterpret_cast<LPARAM>(&suggested));
     for (const DetailsControl which :
-         {DetailsControl::明细文本, DetailsControl::复制按钮, DetailsControl::另存为按钮})
+         {DetailsControl::明细表, DetailsControl::复制按钮, DetailsControl::另存为按钮})
       ExpectPlaced(DetailsControlOf(backend, which), which, details, dpi);
   });
 }
@@ -200,49 +252,6 @@ TEST(Win32Details, TheMainWindowsCloseButtonClosesBothAndTheProgramEndsWithZero)
   EXPECT_FALSE(IsWindow(details));
 }
 
-// The x position of a character in the edit control's client area.
-int XOf(HWND edit, LRESULT index) {
-  return static_cast<short>(
-      LOWORD(SendMessageA(edit, EM_POSFROMCHAR, static_cast<WPARAM>(index), 0)));
-}
-
-TEST(Win32Details, TabStopsLineTheColumnsUpAtTheDescribedDistance) {
-  RunSession([](CountingBackend& backend, Win32Driver& driver) {
-    OpenDetailsOf2500(driver);
-    HWND text = DetailsControlOf(backend, DetailsControl::明细文本);
-    const int distance = AtDpi(DescriptionOf(DetailsControl::明细文本).tabStop);
-    // The schedule's rows 1 and 10 ("1\t208.33\t...", "10\t208.33\t..."): their first columns
-    // differ in width, the others start at the same stops.
-    const LRESULT row1 = SendMessageA(text, EM_LINEINDEX, 6, 0);
-    const LRESULT row10 = SendMessageA(text, EM_LINEINDEX, 15, 0);
-    const int left = XOf(text, row1);
-    EXPECT_EQ(XOf(text, row10), left);
-    EXPECT_EQ(XOf(text, row10 + 3), XOf(text, row1 + 2));
-    // Dialog template units round to a quarter of the font's average character width.
-    EXPECT_NEAR(XOf(text, row1 + 2) - left, distance, 2);
-    EXPECT_NEAR(XOf(text, row1 + 9) - left, 2 * distance, 3);
-  });
-}
-
-TEST(Win32Details, ARebuiltTextStaysScrolledWhereTheUserReadsIt) {
-  RunSession([](CountingBackend& backend, Win32Driver& driver) {
-    OpenDetailsOf2500(driver);
-    HWND text = DetailsControlOf(backend, DetailsControl::明细文本);
-    SetWindowPos(DetailsOf(backend), nullptr, 0, 0, AtDpi(DetailsWindow().minWidth),
-                 AtDpi(DetailsWindow().minHeight), SWP_NOMOVE | SWP_NOZORDER);
-    SendMessageA(text, EM_LINESCROLL, 0, 8);
-    const LRESULT top = SendMessageA(text, EM_GETFIRSTVISIBLELINE, 0, 0);
-    ASSERT_GT(top, 0);
-    driver.Click(ControlRefOf(MainWindowControl::编辑框2));
-    driver.Type("\b5");  // 5 repaid: the text is rebuilt
-    EXPECT_NE(driver.Text(ControlRefOf(DetailsControl::明细文本))
-                  .find("\xD2\xD1\xBB\xB9"
-                        "5"),
-              std::string::npos);  // 已还5
-    EXPECT_EQ(SendMessageA(text, EM_GETFIRSTVISIBLELINE, 0, 0), top);
-  });
-}
-
 std::wstring ClipboardUnicode() {
   std::wstring text;
   if (!OpenClipboard(nullptr)) return text;
@@ -254,6 +263,24 @@ std::wstring ClipboardUnicode() {
   }
   CloseClipboard();
   return text;
+}
+
+// Ctrl+C in a table copies its selected rows whole, TAB between the cells and CR LF after each.
+TEST(Win32Details, CtrlCInAListViewCopiesTheSelectedRows) {
+  RunSession([](CountingBackend& backend, Win32Driver& driver) {
+    OpenDetailsOf2500(driver);
+    HWND schedule = DetailsControlOf(backend, DetailsControl::明细表);
+    SetFocus(schedule);
+    for (const WPARAM row : {0u, 12u}) {
+      LVITEMW item{};
+      item.stateMask = LVIS_SELECTED;
+      item.state = LVIS_SELECTED;
+      SendMessageW(schedule, LVM_SETITEMSTATE, row, reinterpret_cast<LPARAM>(&item));
+    }
+    driver.Press(toolkit::Key::kC, {false, true, false});
+    EXPECT_EQ(ClipboardUnicode(),
+              L"1\t208.33\t16.25\t224.58\t2,470.42\r\n合计\t2,500.00\t195.00\t2,695.00\t\r\n");
+  });
 }
 
 TEST(Win32Details, CopyPutsUtf16TextWithLineEndsAndTabsOnTheClipboard) {

@@ -30,6 +30,8 @@ BYTE VirtualKeyOf(toolkit::Key key) {
       return VK_UP;
     case toolkit::Key::kDown:
       return VK_DOWN;
+    case toolkit::Key::kC:
+      return 'C';
     case toolkit::Key::kD:
       return 'D';
     case toolkit::Key::kOther:
@@ -167,8 +169,15 @@ bool Win32Driver::IsOpen(int window) {
   return handle != nullptr && IsWindowVisible(handle);
 }
 
+// A ListView holds its rows as items, not as its window text: the backend gives them as the
+// table's text.
 std::string Win32Driver::Text(toolkit::ControlRef control) {
-  return WindowText(Handle(control));
+  HWND handle = Handle(control);
+  wchar_t name[32] = {};
+  GetClassNameW(handle, name, 32);
+  if (std::wstring_view(name) == WC_LISTVIEWW)
+    return backend_.ControlText(control.window, control.control);
+  return WindowText(handle);
 }
 
 bool Win32Driver::Checked(toolkit::ControlRef control) {

@@ -27,13 +27,17 @@ ScreenSize MemoryBackend::PrimaryScreenSize() {
   return screen;
 }
 
-bool MemoryBackend::CreateWindow(int window, const WindowDescription& description, int left,
-                                 int top) {
+Rect MemoryBackend::AvailableArea(int) {
+  if (availableArea.width > 0) return availableArea;
+  return {0, 0, screen.width, screen.height};
+}
+
+bool MemoryBackend::CreateWindow(int window, const WindowDescription& description, Rect outer) {
   if (refuseWindow) return false;
   WindowState& created = Window(window);
   created = WindowState{};
   created.description = &description;
-  created.outerRect = Rect{left, top, description.width, description.height};
+  created.outerRect = outer;
   quitRequested = false;
   for (const ControlDescription& control : description.controls) {
     ControlState state;
@@ -89,6 +93,27 @@ void MemoryBackend::SetChecked(int window, int control, bool checked) {
 
 void MemoryBackend::SetEnabled(int window, int control, bool enabled) {
   State(window, control).enabled = enabled;
+}
+
+void MemoryBackend::SetVisible(int window, int control, bool visible) {
+  State(window, control).visible = visible;
+}
+
+void MemoryBackend::SetTable(int window, int control, const TableContent& content) {
+  ControlState& state = State(window, control);
+  state.table = content;
+  state.text = AllRowsText(content);
+  state.selectedRows.clear();
+}
+
+std::vector<int> MemoryBackend::SelectedRows(int window, int control) {
+  return State(window, control).selectedRows;
+}
+
+void MemoryBackend::SetChart(int window, int control, const ChartContent& content) {
+  ControlState& state = State(window, control);
+  state.chart = content;
+  state.accessibleName = ChartAccessibleName(content);
 }
 
 int MemoryBackend::FocusedControl(int window) {

@@ -34,6 +34,11 @@ struct ControlState {
   int selectionStart = 0;  // the anchor; the selection runs from the smaller of the two
   int selectionEnd = 0;    // the caret
   int textsSet = 0;        // SetControlText calls since the window was created
+  bool visible = true;
+  TableContent table;             // tables: the rows set
+  std::vector<int> selectedRows;  // tables: what the user selected
+  ChartContent chart;             // charts: the bars set
+  std::string accessibleName;     // charts: the name a screen reader reads, CP936
 };
 
 struct WindowState {
@@ -49,6 +54,8 @@ class MemoryBackend final : public Backend {
  public:
   // What the test can set before the window is loaded.
   ScreenSize screen{1920, 1080};
+  // The screen less its panels; the whole screen when empty.
+  Rect availableArea{};
   bool refuseWindow = false;
   // Called with the error box's message while the box is "open"; the box closes on return.
   std::function<void(std::string_view)> onErrorBox;
@@ -75,7 +82,8 @@ class MemoryBackend final : public Backend {
   BlockHeap Heap() override;
   void EnterProgramFolder() override;
   ScreenSize PrimaryScreenSize() override;
-  bool CreateWindow(int window, const WindowDescription& description, int left, int top) override;
+  Rect AvailableArea(int window) override;
+  bool CreateWindow(int window, const WindowDescription& description, Rect outer) override;
   void ShowWindow(int window) override;
   void DestroyWindow(int window) override;
   Rect WindowRect(int window) override;
@@ -85,6 +93,10 @@ class MemoryBackend final : public Backend {
   bool IsChecked(int window, int control) override;
   void SetChecked(int window, int control, bool checked) override;
   void SetEnabled(int window, int control, bool enabled) override;
+  void SetVisible(int window, int control, bool visible) override;
+  void SetTable(int window, int control, const TableContent& content) override;
+  std::vector<int> SelectedRows(int window, int control) override;
+  void SetChart(int window, int control, const ChartContent& content) override;
   int FocusedControl(int window) override;
   void FocusControl(int window, int control) override;
   int SelectionStart(int window, int control) override;

@@ -92,12 +92,20 @@ void Click(MemoryBackend& backend, int control, int window) {
   AtEventEdge([&] {
     if (backend.Window(window).description == nullptr ||
         backend.IsKind(window, control, ControlKind::kLabel) ||
-        !backend.State(window, control).enabled)
+        backend.IsKind(window, control, ControlKind::kChart) ||
+        !backend.State(window, control).enabled || !backend.State(window, control).visible)
       return;
     backend.Activate(window);
     backend.FocusControl(window, control);
     if (IsClickable(backend, window, control)) ReportClicked(window, control);
   });
+}
+
+void SelectRows(MemoryBackend& backend, int control, std::vector<int> rows, int window) {
+  Click(backend, control, window);
+  if (backend.IsKind(window, control, ControlKind::kTable) &&
+      backend.Window(window).focused == control)
+    backend.State(window, control).selectedRows = std::move(rows);
 }
 
 void ChooseFromContextMenu(MemoryBackend& backend, int control, int item, int window) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "toolkit/backend.h"
 #include "toolkit/memory/memory_backend.h"
@@ -21,8 +22,12 @@ void Paste(MemoryBackend& backend, std::string_view bytes);
 // box).
 void Press(MemoryBackend& backend, Key key, Modifiers modifiers = {});
 // A mouse click on a control of a window: the window takes the activation, the control the focus
-// (labels never do, nor disabled controls), and a radio box or button then reports the click.
+// (labels and charts never do, nor disabled or hidden controls), and a radio box or button then
+// reports the click.
 void Click(MemoryBackend& backend, int control, int window = 0);
+// Rows of a table selected with the mouse: a click that gives the table the focus, then the
+// selection (nothing when the click cannot reach it).
+void SelectRows(MemoryBackend& backend, int control, std::vector<int> rows, int window = 0);
 // A right click on a label or the background (kNoControl) of a window, and the choice of an item
 // of the context menu that opens; nothing when the window has no menu or the control is no
 // label.

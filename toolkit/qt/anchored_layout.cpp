@@ -8,8 +8,12 @@
 namespace toolkit::qt {
 
 AnchoredLayout::AnchoredLayout(QWidget* window, const WindowDescription& description,
-                               std::vector<QWidget*> controls)
-    : QObject(window), window_(window), description_(description), controls_(std::move(controls)) {
+                               std::vector<QWidget*> controls, QWidget* pane)
+    : QObject(window),
+      window_(window),
+      description_(description),
+      controls_(std::move(controls)),
+      pane_(pane) {
   window_->installEventFilter(this);
   Place();
 }
@@ -21,6 +25,10 @@ bool AnchoredLayout::eventFilter(QObject* watched, QEvent* event) {
 
 void AnchoredLayout::Place() {
   const QSize client = window_->size();
+  if (pane_ != nullptr) {
+    const Rect rect = PaneRect(description_.pane, client.width(), client.height());
+    pane_->setGeometry(rect.left, rect.top, rect.width, rect.height);
+  }
   for (std::size_t i = 0; i < controls_.size(); ++i) {
     const ControlDescription& control = description_.controls[i];
     if (control.anchor == Anchor::kNone) continue;

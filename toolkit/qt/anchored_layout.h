@@ -1,5 +1,5 @@
-// Keeps the controls of a resizable window where their anchors put them (toolkit::PlacedRect)
-// whenever its client area changes size.
+// Keeps the controls of a resizable window where their anchors put them (toolkit::PlacedRect),
+// and its scrolled pane where PaneRect puts it, whenever its client area changes size.
 #pragma once
 
 #include <QObject>
@@ -14,7 +14,7 @@ namespace toolkit::qt {
 class AnchoredLayout final : public QObject {
  public:
   AnchoredLayout(QWidget* window, const WindowDescription& description,
-                 std::vector<QWidget*> controls);
+                 std::vector<QWidget*> controls, QWidget* pane);
 
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -24,6 +24,7 @@ class AnchoredLayout final : public QObject {
   QWidget* window_;
   const WindowDescription& description_;
   std::vector<QWidget*> controls_;
+  QWidget* pane_;  // null without one
 };
 
 }  // namespace toolkit::qt

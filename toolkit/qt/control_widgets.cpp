@@ -14,8 +14,10 @@
 #include <QStringList>
 
 #include "toolkit/backend.h"
+#include "toolkit/qt/chart_widget.h"
 #include "toolkit/qt/cp936_text.h"
 #include "toolkit/qt/radio_box.h"
+#include "toolkit/qt/table_widget.h"
 #include "toolkit/qt/window_accessible.h"
 
 namespace toolkit::qt {
@@ -173,11 +175,17 @@ QWidget* CreateControl(const ControlDescription& control, QWidget* window) {
     case ControlKind::kButton:
       widget = CreateButton(control, window);
       break;
+    case ControlKind::kTable:
+      widget = new TableWidget(control, window);
+      break;
+    case ControlKind::kChart:
+      widget = new ChartWidget(window);
+      break;
   }
   widget->setObjectName(QString::fromUtf8(control.name));
   widget->setGeometry(control.rect.left, control.rect.top, control.rect.width, control.rect.height);
   widget->setFont(FontFor(control.font));
-  if (control.kind != ControlKind::kLabel)
+  if (control.kind != ControlKind::kLabel && control.kind != ControlKind::kChart)
     widget->setFocusPolicy(control.inKeyboardOrder ? Qt::StrongFocus : Qt::ClickFocus);
   // Without a name of its own a control is read out by its text, as a label always is.
   if (control.accessibleName != nullptr)

@@ -23,7 +23,8 @@ void InstallProgramPalette();
 // the frame were empty (outer_size.h fits it to the real frame once shown).
 QWidget* CreateTopLevel(const WindowDescription& window);
 
-// The control as a child of the window, in its initial state, at its place.
+// The control as a child of the window (or of its scrolled pane's contents), in its initial
+// state, at its place.
 QWidget* CreateControl(const ControlDescription& control, QWidget* window);
 
 // Tells assistive technology that the label's text says what the named control is for.

@@ -36,6 +36,8 @@ std::optional<Key> ToolkitKey(int qtKey) {
       return Key::kUp;
     case Qt::Key_Down:
       return Key::kDown;
+    case Qt::Key_C:
+      return Key::kC;
     case Qt::Key_D:
       return Key::kD;
     default:

@@ -5,10 +5,11 @@
 
 namespace toolkit::qt {
 
-OuterSizeKeeper::OuterSizeKeeper(QWidget* window, QSize outerSize, QSize minimumOuterSize,
-                                 bool resizable)
+OuterSizeKeeper::OuterSizeKeeper(QWidget* window, QPoint place, QSize outerSize,
+                                 QSize minimumOuterSize, bool resizable)
     : QObject(window),
       window_(window),
+      place_(place),
       outerSize_(outerSize),
       minimumOuterSize_(minimumOuterSize),
       resizable_(resizable) {
@@ -23,16 +24,25 @@ void OuterSizeKeeper::Fit() {
     if (window_->size() != client) window_->setFixedSize(client);
     return;
   }
-  if (fitted_) return;
+  // The window manager adds its frame some time after the window is mapped, and Qt may learn of
+  // it only by the time the window is activated: the client area is fitted again once for the
+  // first frame that is not empty, unless the user has sized the window by then, and the frame
+  // put where it was to go (a window as large as the screen was mapped with its client area
+  // there, its title bar above the screen).
+  if (fitted_ && (!fittedFrame_.isEmpty() || frame.isEmpty() || window_->size() != fittedClient_))
+    return;
+  if (!frame.isEmpty() && window_->frameGeometry().topLeft() != place_) window_->move(place_);
   fitted_ = true;
+  fittedFrame_ = frame;
+  fittedClient_ = client;
   window_->setMinimumSize((minimumOuterSize_ - frame).expandedTo(QSize(1, 1)));
   window_->resize(client);
 }
 
 bool OuterSizeKeeper::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
-  if (watched == window_ &&
-      (type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize))
+  if (watched == window_ && (type == QEvent::Show || type == QEvent::Move ||
+                             type == QEvent::Resize || type == QEvent::WindowActivate))
     Fit();
   return false;
 }

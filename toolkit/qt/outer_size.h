@@ -7,12 +7,13 @@
 // and the client area is the whole outer size. Only the size is kept: the user may move the
 // window, and Qt places the outer rectangle, not the client area, at a window's position.
 //
-// A resizable window is given its outer size (and its minimum) for the frame it has when first
-// shown; from then on the user sizes it.
+// A resizable window is given its outer size (and its minimum) for the frame it has when shown,
+// and again whenever the frame changes, until the user sizes it; from then on the user does.
 #pragma once
 
 #include <QMargins>
 #include <QObject>
+#include <QPoint>
 #include <QSize>
 
 class QWidget;
@@ -21,7 +22,9 @@ namespace toolkit::qt {
 
 class OuterSizeKeeper final : public QObject {
  public:
-  OuterSizeKeeper(QWidget* window, QSize outerSize, QSize minimumOuterSize, bool resizable);
+  // place: where the window's frame was put, the top-left corner of its outer rectangle.
+  OuterSizeKeeper(QWidget* window, QPoint place, QSize outerSize, QSize minimumOuterSize,
+                  bool resizable);
 
   // Sizes the client area for the frame the window has now.
   void Fit();
@@ -30,10 +33,13 @@ class OuterSizeKeeper final : public QObject {
 
  private:
   QWidget* window_;
+  QPoint place_;
   QSize outerSize_;
   QSize minimumOuterSize_;
   bool resizable_;
   bool fitted_ = false;
+  QSize fittedFrame_;   // resizable windows: the frame the client area was last fitted for
+  QSize fittedClient_;  // and the client size that gave
 };
 
 }  // namespace toolkit::qt

@@ -16,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QScreen>
+#include <QScrollArea>
 #include <QStandardPaths>
 #include <cstdio>
 #include <cstdlib>
@@ -29,11 +30,13 @@
 #include "toolkit/menu_shortcut.h"
 #include "toolkit/native_backend.h"
 #include "toolkit/qt/anchored_layout.h"
+#include "toolkit/qt/chart_widget.h"
 #include "toolkit/qt/control_widgets.h"
 #include "toolkit/qt/cp936_text.h"
 #include "toolkit/qt/event_translator.h"
 #include "toolkit/qt/outer_size.h"
 #include "toolkit/qt/qt_translations.h"
+#include "toolkit/qt/table_widget.h"
 
 namespace toolkit::qt {
 
@@ -42,6 +45,7 @@ struct NativeWindow {
   std::vector<QWidget*> controls;
   EventTranslator* translator;
   OuterSizeKeeper* outerSize;
+  QScrollArea* pane;  // null without one
 };
 
 namespace {
@@ -102,6 +106,22 @@ void AttachMenu(int number, const WindowDescription& description, QWidget* windo
                    [window, menu](const QPoint& at) { menu->popup(window->mapToGlobal(at)); });
 }
 
+// The scrolled pane and the widget its controls are children of; its contents keep their size and
+// the pane scrolls over them when it is smaller.
+QScrollArea* CreatePane(const ScrolledPane& pane, QWidget* window) {
+  if (pane.contentWidth <= 0) return nullptr;
+  auto* area = new QScrollArea(window);
+  area->setFrameShape(QFrame::NoFrame);
+  area->setWidgetResizable(false);
+  auto* contents = new QWidget(area);
+  contents->setFixedSize(pane.contentWidth, pane.contentHeight);
+  area->setWidget(contents);
+  // The pane shows the window's ground, not a view's white.
+  area->viewport()->setAutoFillBackground(false);
+  contents->setAutoFillBackground(false);
+  return area;
+}
+
 }  // namespace
 
 void EnsureApplication() {
@@ -135,14 +155,27 @@ ScreenSize QtBackend::PrimaryScreenSize() {
   return {full.width(), full.height()};
 }
 
-bool QtBackend::CreateWindow(int window, const WindowDescription& description, int left, int top) {
+Rect QtBackend::AvailableArea(int window) {
+  EnsureApplication();
+  const QWidget* widget = WindowWidget(window);
+  const QScreen* screen = widget != nullptr ? widget->screen() : QGuiApplication::primaryScreen();
+  if (screen == nullptr) return {};
+  const QRect area = screen->availableGeometry();
+  return {area.left(), area.top(), area.width(), area.height()};
+}
+
+bool QtBackend::CreateWindow(int window, const WindowDescription& description, Rect outer) {
   EnsureApplication();
   if (window < 0) return false;
   DestroyWindow(window);
   auto created = std::make_unique<NativeWindow>();
   created->widget = CreateTopLevel(description);
-  for (const ControlDescription& control : description.controls)
-    created->controls.push_back(CreateControl(control, created->widget));
+  created->pane = CreatePane(description.pane, created->widget);
+  for (const ControlDescription& control : description.controls) {
+    QWidget* parent = control.inPane && created->pane != nullptr ? created->pane->widget()
+                                                                 : created->widget.data();
+    created->controls.push_back(CreateControl(control, parent));
+  }
   for (std::size_t i = 0; i < description.controls.size(); ++i) {
     const int named = description.controls[i].labelFor;
     if (named >= 0 && named < static_cast<int>(description.controls.size()))
@@ -155,11 +188,12 @@ bool QtBackend::CreateWindow(int window, const WindowDescription& description, i
     previous = created->controls[i];
   }
   // A top-level widget's position is that of its frame.
-  created->widget->move(left, top);
+  created->widget->move(outer.left, outer.top);
   created->outerSize = new OuterSizeKeeper(
-      created->widget, QSize(description.width, description.height),
+      created->widget, QPoint(outer.left, outer.top), QSize(outer.width, outer.height),
       QSize(description.minWidth, description.minHeight), description.resizable);
-  if (description.resizable) new AnchoredLayout(created->widget, description, created->controls);
+  if (description.resizable)
+    new AnchoredLayout(created->widget, description, created->controls, created->pane);
   AttachMenu(window, description, created->widget);
   created->translator = new EventTranslator(window, created->widget, created->controls);
   const auto index = static_cast<std::size_t>(window);
@@ -230,6 +264,7 @@ std::string QtBackend::ControlText(int window, int control) {
   if (auto* label = qobject_cast<QLabel*>(widget)) return ToCp936(label->text());
   if (auto* button = qobject_cast<QAbstractButton*>(widget)) return ToCp936(button->text());
   if (auto* view = qobject_cast<QPlainTextEdit*>(widget)) return ViewTextCp936(view->toPlainText());
+  if (auto* table = dynamic_cast<TableWidget*>(widget)) return AllRowsText(table->Content());
   return {};
 }
 
@@ -261,6 +296,26 @@ void QtBackend::SetChecked(int window, int control, bool checked) {
 
 void QtBackend::SetEnabled(int window, int control, bool enabled) {
   if (QWidget* widget = ControlWidget(window, control)) widget->setEnabled(enabled);
+}
+
+void QtBackend::SetVisible(int window, int control, bool visible) {
+  if (QWidget* widget = ControlWidget(window, control)) widget->setVisible(visible);
+}
+
+void QtBackend::SetTable(int window, int control, const TableContent& content) {
+  if (auto* table = dynamic_cast<TableWidget*>(ControlWidget(window, control)))
+    table->SetContent(content);
+}
+
+std::vector<int> QtBackend::SelectedRows(int window, int control) {
+  if (auto* table = dynamic_cast<TableWidget*>(ControlWidget(window, control)))
+    return table->SelectedRows();
+  return {};
+}
+
+void QtBackend::SetChart(int window, int control, const ChartContent& content) {
+  if (auto* chart = dynamic_cast<ChartWidget*>(ControlWidget(window, control)))
+    chart->SetContent(content);
 }
 
 int QtBackend::FocusedControl(int window) {

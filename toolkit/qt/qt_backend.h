@@ -32,6 +32,11 @@
 //   [x] Qt's own texts in Chinese (qtbase_zh_CN, qt_translations.h), English when it is missing
 //   [x] high DPI as Qt does it: sizes are device-independent pixels, scaled by Qt to the
 //       screen's factor (the platform's or QT_SCALE_FACTOR)
+//   [x] tables: a read-only QTableWidget, headers as headers, figure columns right-aligned,
+//       whole rows selected; Ctrl+C is the toolkit's (table_widget.h)
+//   [x] charts: a QWidget painted with QPainter from the toolkit's layout, named with its
+//       figures (chart_widget.h)
+//   [x] a resizable window's scrolled pane: a QScrollArea over its controls' contents
 //   [ ] radio box captions do not wrap onto a second line (none of the program's needs to)
 #pragma once
 
@@ -53,7 +58,8 @@ class QtBackend final : public Backend {
 
   void EnterProgramFolder() override;
   ScreenSize PrimaryScreenSize() override;
-  bool CreateWindow(int window, const WindowDescription& description, int left, int top) override;
+  Rect AvailableArea(int window) override;
+  bool CreateWindow(int window, const WindowDescription& description, Rect outer) override;
   void ShowWindow(int window) override;
   void DestroyWindow(int window) override;
   Rect WindowRect(int window) override;
@@ -63,6 +69,10 @@ class QtBackend final : public Backend {
   bool IsChecked(int window, int control) override;
   void SetChecked(int window, int control, bool checked) override;
   void SetEnabled(int window, int control, bool enabled) override;
+  void SetVisible(int window, int control, bool visible) override;
+  void SetTable(int window, int control, const TableContent& content) override;
+  std::vector<int> SelectedRows(int window, int control) override;
+  void SetChart(int window, int control, const ChartContent& content) override;
   int FocusedControl(int window) override;
   void FocusControl(int window, int control) override;
   int SelectionStart(int window, int control) override;

@@ -4,6 +4,7 @@
 #include "toolkit/memory_service.h"
 #include "toolkit/win32/control_ids.h"
 #include "toolkit/win32/native_window.h"
+#include "toolkit/win32/table_and_chart.h"
 #include "toolkit/win32/wide_text.h"
 
 namespace toolkit::win32 {
@@ -27,6 +28,8 @@ Key KeyOf(WPARAM virtualKey) {
       return Key::kUp;
     case VK_DOWN:
       return Key::kDown;
+    case 'C':
+      return Key::kC;
     case 'D':
       return Key::kD;
     default:
@@ -37,6 +40,8 @@ Key KeyOf(WPARAM virtualKey) {
 // The character a key also sends as WM_CHAR, which must go once the toolkit took the key.
 wchar_t CharacterOf(Key key, Modifiers modifiers) {
   switch (key) {
+    case Key::kC:
+      return modifiers.ctrl ? '\x03' : 0;
     case Key::kD:
       return modifiers.ctrl ? L'\x04' : 0;
     case Key::kTab:
@@ -83,6 +88,14 @@ LRESULT NativeWindow::HandleControlMessage(HWND handle, int control, UINT messag
     case WM_KEYDOWN:
       if (OnKeyDown(control, wParam)) return 0;
       break;
+    case WM_PAINT: {
+      const NativeControl& held = controls_[static_cast<std::size_t>(control)];
+      if (held.kind != ControlKind::kChart) break;
+      HFONT font =
+          held.font != nullptr ? held.font : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+      PaintChart(handle, held.chart, font, held.boldFont);
+      return 0;
+    }
     case WM_CHAR:
     case WM_IME_CHAR:
       return OnCharacter(handle, control, message, wParam, lParam);

@@ -4,6 +4,7 @@
 
 #include "toolkit/win32/chinese_face.h"
 #include "toolkit/win32/dpi_scaling.h"
+#include "toolkit/win32/table_and_chart.h"
 #include "toolkit/win32/wide_text.h"
 
 namespace toolkit::win32 {
@@ -28,6 +29,17 @@ ChildStyle TextViewStyle() {
           kVisibleChild | ES_LEFT | ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | ES_AUTOHSCROLL |
               WS_VSCROLL | WS_HSCROLL,
           DWORD{WS_EX_CLIENTEDGE}};
+}
+
+// Report view, the rows selectable (several at once), the selection shown while elsewhere;
+// headers that do not sort, as the rows have their own order.
+ChildStyle TableStyle() {
+  return {WC_LISTVIEWW, kVisibleChild | LVS_REPORT | LVS_SHOWSELALWAYS | LVS_NOSORTHEADER,
+          DWORD{WS_EX_CLIENTEDGE}};
+}
+
+ChildStyle ChartStyle() {
+  return {ChartClassName(), kVisibleChild, 0};
 }
 
 ChildStyle ButtonStyle() {
@@ -90,6 +102,12 @@ ChildStyle StyleOf(const ControlDescription& control, bool startsGroup) {
       break;
     case ControlKind::kButton:
       style = ButtonStyle();
+      break;
+    case ControlKind::kTable:
+      style = TableStyle();
+      break;
+    case ControlKind::kChart:
+      style = ChartStyle();
       break;
   }
   if (startsGroup) style.style |= WS_GROUP;

@@ -9,6 +9,7 @@
 #include "toolkit/win32/control_styles.h"
 #include "toolkit/win32/dpi_scaling.h"
 #include "toolkit/win32/native_window.h"
+#include "toolkit/win32/table_and_chart.h"
 #include "toolkit/win32/text_view.h"
 #include "toolkit/win32/wide_text.h"
 
@@ -24,7 +25,8 @@ HINSTANCE ProgramInstance() {
 }
 
 void PrepareCommonControls() {
-  INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES};
+  INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX),
+                                ICC_STANDARD_CLASSES | ICC_LISTVIEW_CLASSES};
   InitCommonControlsEx(&controls);
 }
 
@@ -57,26 +59,27 @@ bool StartsGroup(const WindowDescription& description, std::size_t index) {
 
 }  // namespace
 
-NativeWindow::NativeWindow(int number, const WindowDescription& description, int left, int top)
+NativeWindow::NativeWindow(int number, const WindowDescription& description, Rect outer)
     : number_(number), description_(description), iconResource_(description.iconResource) {
   quiet_ = true;  // building the window raises nothing
   if (!RegisterWindowClass(WindowProcedure)) return;
   // The position is on the primary screen, measured at the system's DPI; the size is at the
   // DPI of the screen Windows puts the window on.
   const int systemDpi = SystemDpi();
-  const int outerLeft = Scaled(left, systemDpi);
-  const int outerTop = Scaled(top, systemDpi);
+  const int outerLeft = Scaled(outer.left, systemDpi);
+  const int outerTop = Scaled(outer.top, systemDpi);
   const DWORD style = description.resizable ? kResizableWindowStyle : kFixedWindowStyle;
-  window_ = CreateWindowExW(0, kWindowClass, ToWide(description.caption).c_str(), style, outerLeft,
-                            outerTop, Scaled(description.width, systemDpi),
-                            Scaled(description.height, systemDpi), nullptr, nullptr,
-                            ProgramInstance(), this);
+  window_ =
+      CreateWindowExW(0, kWindowClass, ToWide(description.caption).c_str(), style, outerLeft,
+                      outerTop, Scaled(outer.width, systemDpi), Scaled(outer.height, systemDpi),
+                      nullptr, nullptr, ProgramInstance(), this);
   if (window_ == nullptr) return;
   dpi_ = WindowDpi(window_);
-  EnsureOuterSize(outerLeft, outerTop, Scaled(description.width, dpi_),
-                  Scaled(description.height, dpi_));
+  EnsureOuterSize(outerLeft, outerTop, Scaled(outer.width, dpi_), Scaled(outer.height, dpi_));
   SetIcons();
+  CreatePane();
   CreateControls();
+  if (pane_ != nullptr) PlacePane();
   if (controls_.size() != description_.controls.size()) Destroy();
   quiet_ = window_ == nullptr;
 }
@@ -85,6 +88,7 @@ NativeWindow::~NativeWindow() {
   if (window_ != nullptr) Destroy();
   for (const NativeControl& control : controls_) {
     if (control.font != nullptr) DeleteObject(control.font);
+    if (control.boldFont != nullptr) DeleteObject(control.boldFont);
   }
   if (bigIcon_ != nullptr) DestroyIcon(bigIcon_);
   if (smallIcon_ != nullptr) DestroyIcon(smallIcon_);
@@ -116,15 +120,27 @@ void NativeWindow::SetControlFont(NativeControl& control, bool redraw) {
   HGDIOBJ font = control.font != nullptr ? control.font : GetStockObject(DEFAULT_GUI_FONT);
   SendMessageW(control.handle, WM_SETFONT, reinterpret_cast<WPARAM>(font), redraw);
   if (old != nullptr) DeleteObject(old);
+  if (control.kind == ControlKind::kTable || control.kind == ControlKind::kChart) {
+    if (control.boldFont != nullptr) DeleteObject(control.boldFont);
+    LOGFONTW logical{};
+    GetObjectW(font, sizeof logical, &logical);
+    logical.lfWeight = FW_BOLD;
+    control.boldFont = CreateFontIndirectW(&logical);
+  }
   if (control.kind == ControlKind::kTextView && control.tabStop > 0)
     SetTabStopPixels(control.handle, Scaled(control.tabStop, dpi_));
 }
 
 Rect NativeWindow::PlacedInClient(const ControlDescription& control) const {
-  RECT client{};
-  GetClientRect(window_, &client);
   ControlDescription scaled = control;
   scaled.rect = Scaled(control.rect, dpi_);
+  if (control.inPane && pane_ != nullptr) {
+    scaled.rect.left -= scrolled_.x;
+    scaled.rect.top -= scrolled_.y;
+    return scaled.rect;
+  }
+  RECT client{};
+  GetClientRect(window_, &client);
   return PlacedRect(scaled, client.right, client.bottom);
 }
 
@@ -133,16 +149,23 @@ void NativeWindow::CreateControls() {
     const ControlDescription& control = description_.controls[i];
     const ChildStyle style = StyleOf(control, StartsGroup(description_, i));
     const Rect rect = PlacedInClient(control);
+    HWND parent = control.inPane && pane_ != nullptr ? pane_ : window_;
     HWND handle = CreateWindowExW(
         style.extendedStyle, style.className,
         ToWide(control.text == nullptr ? "" : control.text).c_str(), style.style, rect.left,
-        rect.top, rect.width, rect.height, window_,
+        rect.top, rect.width, rect.height, parent,
         reinterpret_cast<HMENU>(static_cast<INT_PTR>(ControlId(static_cast<int>(i)))),
         ProgramInstance(), nullptr);
     if (handle == nullptr) return;
-    controls_.push_back({handle, control.kind, nullptr, control.font, nullptr, control.tabStop});
+    controls_.push_back({.handle = handle,
+                         .kind = control.kind,
+                         .original = nullptr,
+                         .requestedFont = control.font,
+                         .font = nullptr,
+                         .tabStop = control.tabStop});
     NativeControl& created = controls_.back();
     SetControlFont(created, false);
+    if (control.kind == ControlKind::kTable) SetUpListView(handle, control, dpi_);
     if (control.kind == ControlKind::kEditBox)
       SendMessageW(handle, EM_SETLIMITTEXT, kEditBoxMaxLength, 0);
     if (control.kind == ControlKind::kRadioBox && control.checked)
@@ -162,7 +185,10 @@ void NativeWindow::OnDpiChanged(int dpi, const RECT& suggested) {
     SetWindowPos(controls_[i].handle, nullptr, rect.left, rect.top, rect.width, rect.height,
                  SWP_NOZORDER | SWP_NOACTIVATE);
     SetControlFont(controls_[i], true);
+    if (controls_[i].kind == ControlKind::kTable)
+      ScaleListViewColumns(controls_[i].handle, description_.controls[i], dpi_);
   }
+  if (pane_ != nullptr) PlacePane();
   SetIcons();
 }
 
@@ -205,6 +231,28 @@ void NativeWindow::SetText(int control, std::string_view text) {
   }
   settingText_ = false;
   if (editBox && !quiet_) ReportContentChanged(number_, control);
+}
+
+void NativeWindow::SetTable(int control, const TableContent& content) {
+  HWND handle = ControlHandle(control);
+  NativeControl& held = controls_[static_cast<std::size_t>(control)];
+  if (handle == nullptr || held.kind != ControlKind::kTable) return;
+  held.table = content;
+  FillListView(handle, held.table);
+}
+
+const TableContent* NativeWindow::Table(int control) const {
+  if (ControlHandle(control) == nullptr) return nullptr;
+  const NativeControl& held = controls_[static_cast<std::size_t>(control)];
+  return held.kind == ControlKind::kTable ? &held.table : nullptr;
+}
+
+void NativeWindow::SetChart(int control, const ChartContent& content) {
+  HWND handle = ControlHandle(control);
+  NativeControl& held = controls_[static_cast<std::size_t>(control)];
+  if (handle == nullptr || held.kind != ControlKind::kChart) return;
+  held.chart = content;
+  SetChartName(handle, held.chart);
 }
 
 void NativeWindow::Focus(int control) {

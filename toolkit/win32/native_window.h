@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "toolkit/chart_content.h"
+#include "toolkit/table_content.h"
 #include "toolkit/win32/windows_api.h"
 #include "toolkit/window_description.h"
 
@@ -19,13 +21,16 @@ struct NativeControl {
   FontRequest requestedFont;
   HFONT font;   // created for the control at the window's DPI; null: the default GUI font
   int tabStop;  // text views: in device-independent pixels, 0 for the platform's
+  HFONT boldFont = nullptr;  // tables and charts: their font in bold, for the rows set apart
+  TableContent table = {};   // tables: the rows shown
+  ChartContent chart = {};   // charts: the bars drawn
 };
 
 class NativeWindow {
  public:
   // Creates the window hidden, with every control in its initial state; IsCreated() tells
   // whether Windows gave it.
-  NativeWindow(int number, const WindowDescription& description, int left, int top);
+  NativeWindow(int number, const WindowDescription& description, Rect outer);
   ~NativeWindow();
   NativeWindow(const NativeWindow&) = delete;
   NativeWindow& operator=(const NativeWindow&) = delete;
@@ -44,13 +49,23 @@ class NativeWindow {
   void SetText(int control, std::string_view text);
   // Gives the focus without letting a radio box take the focus for a click.
   void Focus(int control);
+  void SetTable(int control, const TableContent& content);
+  const TableContent* Table(int control) const;  // null for a control that is no table
+  void SetChart(int control, const ChartContent& content);
 
  private:
   static LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   static LRESULT CALLBACK ControlProcedure(HWND control, UINT message, WPARAM wParam,
                                            LPARAM lParam);
+  static LRESULT CALLBACK PaneProcedure(HWND pane, UINT message, WPARAM wParam, LPARAM lParam);
 
+  void CreatePane();
   void CreateControls();
+  // The pane where the client area puts it, its scroll bars for its size, and the controls in it
+  // where the scroll positions put them.
+  void PlacePane();
+  void PlacePaneControls();
+  void OnPaneScroll(int bar, WPARAM request);
   // The program icon at the window's DPI, in place of the one it had.
   void SetIcons();
   void EnsureOuterSize(int left, int top, int width, int height);
@@ -68,6 +83,7 @@ class NativeWindow {
   LRESULT PassOn(HWND handle, int control, UINT message, WPARAM wParam, LPARAM lParam);
 
   void OnCommand(int control, int code);
+  LRESULT OnNotify(NMHDR& notice);
   LRESULT OnControlColour(HDC dc, bool whiteBackground);
   void OnSize();
   void OnMinimumSize(MINMAXINFO& limits) const;
@@ -87,7 +103,9 @@ class NativeWindow {
   int number_;  // the toolkit's number of the window, for the reports
   const WindowDescription& description_;
   HWND window_ = nullptr;
-  int dpi_ = 0;  // the window's: its sizes are the description's scaled by dpi_ / 96
+  HWND pane_ = nullptr;  // the scrolled pane, when the description has one
+  POINT scrolled_{};     // how far the pane is scrolled, in device pixels
+  int dpi_ = 0;          // the window's: its sizes are the description's scaled by dpi_ / 96
   std::vector<NativeControl> controls_;  // their fonts are released after the window
   const char* iconResource_ = nullptr;
   HICON bigIcon_ = nullptr;

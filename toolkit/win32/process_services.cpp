@@ -4,6 +4,7 @@
 
 #include "toolkit/error_texts.h"
 #include "toolkit/win32/dpi_scaling.h"
+#include "toolkit/win32/native_window.h"
 #include "toolkit/win32/program_folder.h"
 #include "toolkit/win32/wide_text.h"
 #include "toolkit/win32/win32_backend.h"
@@ -52,6 +53,25 @@ ScreenSize Win32Backend::PrimaryScreenSize() {
   const int dpi = SystemDpi();
   return {DeviceIndependent(GetSystemMetrics(SM_CXSCREEN), dpi),
           DeviceIndependent(GetSystemMetrics(SM_CYSCREEN), dpi)};
+}
+
+// The work area of the screen showing the window (the primary one before it is created), in
+// device-independent pixels at the system's DPI, as windows are placed.
+Rect Win32Backend::AvailableArea(int window) {
+  const NativeWindow* held = Held(window);
+  HMONITOR monitor = held != nullptr ? MonitorFromWindow(held->Handle(), MONITOR_DEFAULTTOPRIMARY)
+                                     : MonitorFromPoint(POINT{0, 0}, MONITOR_DEFAULTTOPRIMARY);
+  MONITORINFO info{};
+  info.cbSize = sizeof info;
+  if (monitor == nullptr || !GetMonitorInfoA(monitor, &info)) {
+    const ScreenSize screen = PrimaryScreenSize();
+    return {0, 0, screen.width, screen.height};
+  }
+  const int dpi = SystemDpi();
+  const RECT& work = info.rcWork;
+  return {DeviceIndependent(work.left, dpi), DeviceIndependent(work.top, dpi),
+          DeviceIndependent(work.right - work.left, dpi),
+          DeviceIndependent(work.bottom - work.top, dpi)};
 }
 
 void Win32Backend::ShowErrorBox(std::string_view message) {

@@ -5,6 +5,7 @@
 #include "toolkit/native_backend.h"
 #include "toolkit/win32/dpi_scaling.h"
 #include "toolkit/win32/native_window.h"
+#include "toolkit/win32/table_and_chart.h"
 #include "toolkit/win32/wide_text.h"
 
 namespace toolkit {
@@ -43,12 +44,11 @@ HWND Handle(const NativeWindow* held, int control) {
 
 }  // namespace
 
-bool Win32Backend::CreateWindow(int window, const WindowDescription& description, int left,
-                                int top) {
+bool Win32Backend::CreateWindow(int window, const WindowDescription& description, Rect outer) {
   if (window < 0 || Held(window) != nullptr) return false;
   const auto index = static_cast<std::size_t>(window);
   if (index >= windows_.size()) windows_.resize(index + 1);
-  windows_[index] = std::make_unique<NativeWindow>(window, description, left, top);
+  windows_[index] = std::make_unique<NativeWindow>(window, description, outer);
   return windows_[index]->IsCreated();
 }
 
@@ -83,6 +83,7 @@ void Win32Backend::RaiseWindow(int window) {
 std::string Win32Backend::ControlText(int window, int control) {
   HWND handle = Handle(Held(window), control);
   if (handle == nullptr) return {};
+  if (const TableContent* table = Held(window)->Table(control)) return AllRowsText(*table);
   const int length = GetWindowTextLengthW(handle);
   if (length <= 0) return {};
   const auto size = static_cast<std::size_t>(length) + 1;
@@ -110,6 +111,26 @@ void Win32Backend::SetChecked(int window, int control, bool checked) {
 void Win32Backend::SetEnabled(int window, int control, bool enabled) {
   HWND handle = Handle(Held(window), control);
   if (handle != nullptr) EnableWindow(handle, enabled ? TRUE : FALSE);
+}
+
+void Win32Backend::SetVisible(int window, int control, bool visible) {
+  HWND handle = Handle(Held(window), control);
+  if (handle != nullptr) ::ShowWindow(handle, visible ? SW_SHOWNA : SW_HIDE);
+}
+
+void Win32Backend::SetTable(int window, int control, const TableContent& content) {
+  if (NativeWindow* held = Held(window)) held->SetTable(control, content);
+}
+
+std::vector<int> Win32Backend::SelectedRows(int window, int control) {
+  HWND handle = Handle(Held(window), control);
+  const NativeWindow* held = Held(window);
+  if (handle == nullptr || held->Table(control) == nullptr) return {};
+  return SelectedListViewRows(handle);
+}
+
+void Win32Backend::SetChart(int window, int control, const ChartContent& content) {
+  if (NativeWindow* held = Held(window)) held->SetChart(control, content);
 }
 
 int Win32Backend::FocusedControl(int window) {

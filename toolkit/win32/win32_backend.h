@@ -16,6 +16,10 @@
 //       boxes with multi-line captions (each its own stop), STATIC labels (client edge and word
 //       wrap, or one line vertically centred; never a mnemonic prefix), text views as read-only
 //       multi-line EDIT controls scrolled both ways with tab stops (EM_SETTABSTOPS), push buttons
+//   [x] tables as ListView controls in report view (full-row selection, figure columns
+//       right-aligned, the set-apart and marked rows drawn bold through NM_CUSTOMDRAW), charts
+//       as child windows painted with GDI and named by their window text (table_and_chart.h);
+//       a resizable window's scrolled pane (scrolled_pane.cpp)
 //   [x] the context menu (WM_CONTEXTMENU on the window's background or a label, TrackPopupMenu),
 //       each item with its shortcut's keys after a TAB (context_menu.h)
 //   [x] the fonts the description asks for (CreateFontW), the default GUI font elsewhere; off
@@ -70,7 +74,8 @@ class Win32Backend final : public Backend {
   void EnterProgramFolder() override;
   ScreenSize PrimaryScreenSize() override;
 
-  bool CreateWindow(int window, const WindowDescription& description, int left, int top) override;
+  Rect AvailableArea(int window) override;
+  bool CreateWindow(int window, const WindowDescription& description, Rect outer) override;
   void ShowWindow(int window) override;
   void DestroyWindow(int window) override;
   Rect WindowRect(int window) override;
@@ -81,6 +86,10 @@ class Win32Backend final : public Backend {
   bool IsChecked(int window, int control) override;
   void SetChecked(int window, int control, bool checked) override;
   void SetEnabled(int window, int control, bool enabled) override;
+  void SetVisible(int window, int control, bool visible) override;
+  void SetTable(int window, int control, const TableContent& content) override;
+  std::vector<int> SelectedRows(int window, int control) override;
+  void SetChart(int window, int control, const ChartContent& content) override;
   int FocusedControl(int window) override;
   void FocusControl(int window, int control) override;
   int SelectionStart(int window, int control) override;

@@ -7,6 +7,7 @@
 #include "toolkit/win32/context_menu.h"
 #include "toolkit/win32/dpi_scaling.h"
 #include "toolkit/win32/native_window.h"
+#include "toolkit/win32/table_and_chart.h"
 
 namespace toolkit::win32 {
 
@@ -28,6 +29,8 @@ LRESULT NativeWindow::HandleMessage(HWND window, UINT message, WPARAM wParam, LP
     case WM_COMMAND:
       OnCommand(ControlAt(reinterpret_cast<HWND>(lParam)), HIWORD(wParam));
       return 0;
+    case WM_NOTIFY:
+      return OnNotify(*reinterpret_cast<NMHDR*>(lParam));
     case WM_CTLCOLORSTATIC: {
       // A read-only edit control asks as a label does; a text view is white as edit boxes are.
       const int control = ControlAt(reinterpret_cast<HWND>(lParam));
@@ -82,8 +85,18 @@ void NativeWindow::OnCommand(int control, int code) {
   }
 }
 
-// Only the anchored controls of a resizable window move.
+// Tables draw their set-apart and marked rows apart.
+LRESULT NativeWindow::OnNotify(NMHDR& notice) {
+  const int control = ControlAt(notice.hwndFrom);
+  if (control == kNoControl || notice.code != NM_CUSTOMDRAW) return 0;
+  const NativeControl& table = controls_[static_cast<std::size_t>(control)];
+  if (table.kind != ControlKind::kTable) return 0;
+  return DrawListViewItem(reinterpret_cast<NMLVCUSTOMDRAW&>(notice), table.table, table.boldFont);
+}
+
+// Only the anchored controls of a resizable window move, and its pane.
 void NativeWindow::OnSize() {
+  if (pane_ != nullptr) PlacePane();
   for (std::size_t i = 0; i < controls_.size(); ++i) {
     const ControlDescription& control = description_.controls[i];
     if (control.anchor == Anchor::kNone) continue;
