@@ -30,7 +30,8 @@ void PrintAndCloseErrorBoxSoon() {
     for (QWidget* widget : QApplication::topLevelWidgets()) {
       auto* box = qobject_cast<QMessageBox*>(widget);
       if (box == nullptr || !box->isVisible()) continue;
-      const bool inFront = QApplication::activeWindow() == box &&
+      // The activation is the window system's to pass on, a moment after the box asked for it.
+      const bool inFront = QTest::qWaitForWindowActive(box, 2000) &&
                            box->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
       const QString size = QStringLiteral(" %1 ").arg(refusing_heap::RefusedSize());
       std::fprintf(stderr, "[%s] %s, %s\n", box->text().toStdString().c_str(),
