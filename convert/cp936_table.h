@@ -6,14 +6,14 @@
 // (a "…"_cp936 literal fails to compile): add its row (the bytes are what
 // `printf '%s' X | iconv -t CP936 | xxd` prints).
 
-#include <array>
-
 struct Cp936Row {
   char32_t codePoint;
   const char* bytes;
 };
 
-inline constexpr std::array kCp936Rows{
+// A plain array: deducing a std::array of this many rows exceeds clang's limit on fold
+// expressions.
+inline constexpr Cp936Row kCp936Rows[] = {
     Cp936Row{0x00B1, "\xA1\xC0"},  // ±
     Cp936Row{0x00B7, "\xA1\xA4"},  // ·
     Cp936Row{0x00D7, "\xA1\xC1"},  // ×
