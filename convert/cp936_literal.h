@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -33,31 +34,26 @@ constexpr char32_t NextCodePoint(std::string_view utf8, std::size_t& at) {
   return codePoint;
 }
 
-}  // namespace cp936_detail
-
-// ASCII passes through unchanged; every other character comes from convert/cp936_table.h.
-// Throws std::invalid_argument (at compile time: fails to compile) for a character the table
-// lacks or for bytes that are not UTF-8.
-constexpr std::string Cp936(std::string_view utf8) {
-  std::string bytes;
+// Hands each CP936 byte of the text to `emit`, in order. Writing through a callback rather than
+// into a std::string keeps the literal's conversion a constant expression for every compiler we
+// build with (clang 14 cannot evaluate libstdc++'s std::string at compile time).
+template <typename Emit>
+constexpr void EmitCp936(std::string_view utf8, Emit emit) {
   for (std::size_t at = 0; at < utf8.size();) {
-    const char32_t codePoint = cp936_detail::NextCodePoint(utf8, at);
+    const char32_t codePoint = NextCodePoint(utf8, at);
     if (codePoint < 0x80) {
-      bytes += static_cast<char>(codePoint);
+      emit(static_cast<char>(codePoint));
       continue;
     }
     const auto row =
-        std::lower_bound(kCp936Rows.begin(), kCp936Rows.end(), codePoint,
+        std::lower_bound(std::begin(kCp936Rows), std::end(kCp936Rows), codePoint,
                          [](const Cp936Row& r, char32_t wanted) { return r.codePoint < wanted; });
-    if (row == kCp936Rows.end() || row->codePoint != codePoint) {
+    if (row == std::end(kCp936Rows) || row->codePoint != codePoint) {
       throw std::invalid_argument("Cp936: a character missing from convert/cp936_table.h");
     }
-    bytes += row->bytes;
+    for (const char* byte = row->bytes; *byte != 0; ++byte) emit(*byte);
   }
-  return bytes;
 }
-
-namespace cp936_detail {
 
 // A UTF-8 string literal as a template argument.
 template <std::size_t size>
@@ -70,19 +66,32 @@ struct Utf8Literal {
 // The CP936 bytes of a literal in an array of static storage, zero-terminated.
 template <Utf8Literal utf8>
 struct Cp936Bytes {
-  static constexpr std::size_t kLength = Cp936(utf8.View()).size();
+  static constexpr std::size_t kLength = [] {
+    std::size_t length = 0;
+    EmitCp936(utf8.View(), [&](char) { ++length; });
+    return length;
+  }();
   struct Text {
     char bytes[kLength + 1];
   };
   static constexpr Text kText = [] {
     Text text{};
-    const std::string converted = Cp936(utf8.View());
-    std::copy(converted.begin(), converted.end(), text.bytes);
+    std::size_t at = 0;
+    EmitCp936(utf8.View(), [&](char byte) { text.bytes[at++] = byte; });
     return text;
   }();
 };
 
 }  // namespace cp936_detail
+
+// ASCII passes through unchanged; every other character comes from convert/cp936_table.h.
+// Throws std::invalid_argument (at compile time: fails to compile) for a character the table
+// lacks or for bytes that are not UTF-8.
+constexpr std::string Cp936(std::string_view utf8) {
+  std::string bytes;
+  cp936_detail::EmitCp936(utf8, [&](char byte) { bytes += byte; });
+  return bytes;
+}
 
 // The text as an array of static storage (its size is the length and the zero), so it serves
 // where a string literal would: as a pointer, or as an array whose size is known at compile time.

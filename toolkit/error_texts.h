@@ -24,8 +24,6 @@ inline constexpr auto& kCaption = "错误"_cp936;
 // The message box of a file that could not be saved, before the system's reason.
 inline constexpr auto& kSaveFailed = "文件未能保存："_cp936;
 // Then, on a line of its own, before the name of a temporary file the save could not remove.
-// Hex: 临, 删 and 除 are not in the literal's table.
-inline constexpr char kTemporaryLeft[] =
-    "\xC1\xD9\xCA\xB1\xCE\xC4\xBC\xFE\xCE\xB4\xC4\xDC\xC9\xBE\xB3\xFD\xA3\xBA";  // 临时文件未能删除：
+inline constexpr auto& kTemporaryLeft = "临时文件未能删除："_cp936;
 
 }  // namespace toolkit::error_texts

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <stdexcept>
 
 #include "convert/cp936_table.h"
@@ -46,7 +47,7 @@ TEST(Cp936, RefusesWhatItCannotWrite) {
 }
 
 TEST(Cp936, TableIsSortedForItsBinarySearch) {
-  for (std::size_t i = 1; i < kCp936Rows.size(); ++i) {
+  for (std::size_t i = 1; i < std::size(kCp936Rows); ++i) {
     EXPECT_LT(kCp936Rows[i - 1].codePoint, kCp936Rows[i].codePoint) << "row " << i;
   }
 }
