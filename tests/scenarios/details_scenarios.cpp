@@ -205,11 +205,11 @@ constexpr Step kClosingTheMainWindowClosesBoth[] = {
     Press(Key::kEscape), Closed(),    DetailsClosed(),
 };
 
-// Tab and Shift+Tab walk the schedule, the terms, the other ways, the loan-rate box, 复制 and
-// 另存为… round (the early settlement is hidden without a repaid count), past 另存为… while it is
-// disabled. With the notice in place of the tables the loan-rate box and 复制 are left. The focus
-// a control held when the window was left cannot go back to it once it is out of reach: the keys
-// would reach nothing.
+// Tab and Shift+Tab walk the schedule, the terms, the other ways, settling in any month, the
+// loan-rate box, 复制 and 另存为… round (the early settlement is hidden without a repaid count),
+// past 另存为… while it is disabled. With the notice in place of the tables the loan-rate box and
+// 复制 are left. The focus a control held when the window was left cannot go back to it once it is
+// out of reach: the keys would reach nothing.
 constexpr Step kKeyboardOrderSkipsDisabledSave[] = {
     Type("2500"),
     OpenByKey(),
@@ -218,6 +218,8 @@ constexpr Step kKeyboardOrderSkipsDisabledSave[] = {
     Focus(D::分期对比表),
     Press(Key::kTab),
     Focus(D::其他还法表),
+    Press(Key::kTab),
+    Focus(D::各期还清表),
     Press(Key::kTab),
     Focus(D::贷款利率框),
     Press(Key::kTab),
@@ -250,6 +252,7 @@ constexpr Step kEnterAndSpacePressTheFocusedButton[] = {
     Type("300"),
     ChooseOnBackground(kMainWindow, kCopySummary),
     OpenByKey(),
+    Press(Key::kTab),
     Press(Key::kTab),
     Press(Key::kTab),
     Press(Key::kTab),

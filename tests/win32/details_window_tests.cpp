@@ -124,7 +124,8 @@ TEST(Win32Details, IsAResizableTopLevelWindowBesideTheMainWindowInsideTheWorkAre
 }
 
 constexpr DetailsControl kTables[] = {DetailsControl::明细表, DetailsControl::分期对比表,
-                                      DetailsControl::提前还清表};
+                                      DetailsControl::提前还清表, DetailsControl::其他还法表,
+                                      DetailsControl::各期还清表};
 
 // Report views with every column shown and none scrolled sideways, figures right-aligned, the
 // schedule taking the focus first; the buttons push buttons.
