@@ -265,6 +265,29 @@ std::wstring ClipboardUnicode() {
   return text;
 }
 
+// The 合计 row is set apart by a line along its top, over the empty 剩余应还 cell as elsewhere.
+TEST(Win32Details, TheTotalsRowHasALineAboveIt) {
+  RunSession([](CountingBackend& backend, Win32Driver& driver) {
+    OpenDetailsOf2500(driver);
+    HWND schedule = DetailsControlOf(backend, DetailsControl::明细表);
+    UpdateWindow(schedule);
+    int left = 0;
+    for (WPARAM column = 0; column < 4; ++column)
+      left += static_cast<int>(SendMessageW(schedule, LVM_GETCOLUMNWIDTH, column, 0));
+    const int x = left + static_cast<int>(SendMessageW(schedule, LVM_GETCOLUMNWIDTH, 4, 0)) / 2;
+    HDC dc = GetDC(schedule);
+    const auto topPixel = [&](WPARAM row) {
+      RECT bounds{};
+      bounds.left = LVIR_BOUNDS;
+      SendMessageW(schedule, LVM_GETITEMRECT, row, reinterpret_cast<LPARAM>(&bounds));
+      return GetPixel(dc, x, bounds.top);
+    };
+    EXPECT_EQ(topPixel(12), GetSysColor(COLOR_WINDOWTEXT)) << "合计";
+    EXPECT_EQ(topPixel(11), GetSysColor(COLOR_WINDOW)) << "the last month";
+    ReleaseDC(schedule, dc);
+  });
+}
+
 // Ctrl+C in a table copies its selected rows whole, TAB between the cells and CR LF after each.
 TEST(Win32Details, CtrlCInAListViewCopiesTheSelectedRows) {
   RunSession([](CountingBackend& backend, Win32Driver& driver) {
