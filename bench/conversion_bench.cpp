@@ -1,12 +1,15 @@
 // The conversions against what a C++ programmer would otherwise call, in one run on the same
-// inputs: std::to_chars / std::from_chars, the fastest standard peers, and glibc's snprintf and
-// strtod. Each input set is a spread of 4096 values: money figures as the calculator sees them
-// (amounts in yuan with up to two decimals, their twelfths, eighteenths and twenty-fourths, fees,
-// counts of instalments), mixed magnitudes from 1e-12 to 1e20, random bit patterns, and texts of
-// 17 significant digits. Our side includes allocating and releasing the result text; the peers
-// write into a buffer on the stack. After the usual table the run prints, for each conversion
-// and input set, our median time over each peer's.
+// inputs: std::to_chars / std::from_chars, the fastest standard peers, fast_float::from_chars, the
+// fastest text-to-double parser we know of, and glibc's snprintf and strtod. Each input set is a
+// spread of 4096 values: money figures as the calculator sees them (amounts in yuan with up to two
+// decimals, their twelfths, eighteenths and twenty-fourths, fees, counts of instalments), mixed
+// magnitudes from 1e-12 to 1e20, random bit patterns, and texts of 17 significant digits. Our side
+// goes through the calling form (a tagged record in, a tagged record out) and includes allocating
+// and releasing the result text; the peers write into a buffer on the stack, and the parsers are
+// given the text's end, which ours finds itself. After the usual table the run prints, for each
+// conversion and input set, our median time over each peer's.
 #include <benchmark/benchmark.h>
+#include <fast_float/fast_float.h>
 
 #include <algorithm>
 #include <bit>
@@ -161,6 +164,12 @@ void StdFromChars(const std::string& text) {
   benchmark::DoNotOptimize(static_cast<float>(value));
 }
 
+void FastFloat(const std::string& text) {
+  double value = 0;
+  fast_float::from_chars(text.data(), text.data() + text.size(), value);
+  benchmark::DoNotOptimize(static_cast<float>(value));
+}
+
 void Strtod(const std::string& text) {
   benchmark::DoNotOptimize(static_cast<float>(std::strtod(text.c_str(), nullptr)));
 }
@@ -198,11 +207,10 @@ void SnprintfTwoGrouped(double value) {
   Group(text, text + std::min(length, static_cast<int>(sizeof text) - 1));
 }
 
-// One line of the ratio table: a conversion on one input set, ours and its two peers.
+// One line of the ratio table: a conversion on one input set, ours and its peers.
 struct Comparison {
   std::string ours;
-  std::string standard;
-  std::string glibc;
+  std::vector<std::string> peers;
 };
 
 std::vector<Comparison>& Comparisons() {
@@ -210,51 +218,61 @@ std::vector<Comparison>& Comparisons() {
   return comparisons;
 }
 
-template <class Input, class Ours, class Standard, class Glibc>
+template <class Input, class Convert>
+void Register(const std::string& name, const std::vector<Input>& inputs, Convert convert) {
+  benchmark::RegisterBenchmark(name.c_str(),
+                               [=](benchmark::State& state) { Walk(state, inputs, convert); });
+}
+
+// Ours, then each peer as a name and a conversion.
+template <class Input, class Ours, class... Peers>
 void Compare(const std::string& name, const std::vector<Input>& inputs, Ours ours,
-             const std::string& standardName, Standard standard, const std::string& glibcName,
-             Glibc glibc) {
-  const Comparison comparison{name, name + " " + standardName, name + " " + glibcName};
-  benchmark::RegisterBenchmark(comparison.ours.c_str(),
-                               [=](benchmark::State& state) { Walk(state, inputs, ours); });
-  benchmark::RegisterBenchmark(comparison.standard.c_str(),
-                               [=](benchmark::State& state) { Walk(state, inputs, standard); });
-  benchmark::RegisterBenchmark(comparison.glibc.c_str(),
-                               [=](benchmark::State& state) { Walk(state, inputs, glibc); });
+             const Peers&... peers) {
+  Comparison comparison{name, {}};
+  Register(name, inputs, ours);
+  (
+      [&] {
+        comparison.peers.push_back(name + " " + peers.first);
+        Register(comparison.peers.back(), inputs, peers.second);
+      }(),
+      ...);
   Comparisons().push_back(comparison);
+}
+
+template <class Convert>
+std::pair<std::string, Convert> Peer(const char* name, Convert convert) {
+  return {name, convert};
 }
 
 void RegisterAll() {
   const std::pair<const char*, std::vector<double>> doubleSets[] = {
       {"money", MoneyFigures()}, {"mixed", MixedMagnitudes()}, {"bits", RandomBits()}};
   for (const auto& [set, values] : doubleSets) {
-    Compare(
-        std::string("ToText(double)/") + set, values, OurToText<double, MakeDouble>,
-        "to_chars(general,13)", [](double v) { StdToChars(v, 13); }, "snprintf(%.13g)",
-        [](double v) { Snprintf("%.13g", v); });
+    Compare(std::string("ToText(double)/") + set, values, OurToText<double, MakeDouble>,
+            Peer("to_chars(general,13)", [](double v) { StdToChars(v, 13); }),
+            Peer("snprintf(%.13g)", [](double v) { Snprintf("%.13g", v); }));
   }
   const std::pair<const char*, std::vector<float>> floatSets[] = {
       {"money", Narrowed(MoneyFigures())},
       {"mixed", Narrowed(MixedMagnitudes())},
       {"bits", RandomFloatBits()}};
   for (const auto& [set, values] : floatSets) {
-    Compare(
-        std::string("ToText(float)/") + set, values, OurToText<float, MakeFloat>,
-        "to_chars(general,6)", [](float v) { StdToChars(v, 6); }, "snprintf(%.6g)",
-        [](float v) { Snprintf("%.6g", static_cast<double>(v)); });
+    Compare(std::string("ToText(float)/") + set, values, OurToText<float, MakeFloat>,
+            Peer("to_chars(general,6)", [](float v) { StdToChars(v, 6); }),
+            Peer("snprintf(%.6g)", [](float v) { Snprintf("%.6g", static_cast<double>(v)); }));
   }
   const std::pair<const char*, std::vector<std::string>> textSets[] = {
       {"amounts", AmountTexts()}, {"17 digits", SeventeenDigitTexts()}};
   for (const auto& [set, texts] : textSets) {
-    Compare(std::string("ToNumber/") + set, texts, OurToNumber, "from_chars", StdFromChars,
-            "strtod", Strtod);
+    Compare(std::string("ToNumber/") + set, texts, OurToNumber, Peer("from_chars", StdFromChars),
+            Peer("fast_float", FastFloat), Peer("strtod", Strtod));
   }
   const std::pair<const char*, std::vector<double>> formatSets[] = {{"money", MoneyFigures()},
                                                                     {"mixed", MixedMagnitudes()}};
   for (const auto& [set, values] : formatSets) {
     Compare(std::string("FormatNumber(v,2,1)/") + set, values, OurFormatNumber,
-            "to_chars(fixed,2)+grouping", StdFixedTwoGrouped, "snprintf(%.2f)+grouping",
-            SnprintfTwoGrouped);
+            Peer("to_chars(fixed,2)+grouping", StdFixedTwoGrouped),
+            Peer("snprintf(%.2f)+grouping", SnprintfTwoGrouped));
   }
 }
 
@@ -274,14 +292,15 @@ class RatioReporter : public benchmark::ConsoleReporter {
     std::printf("\nours / peer (median times; below 1 means ours is faster)\n");
     for (const Comparison& c : Comparisons()) {
       const auto ours = medians_.find(c.ours);
-      const auto standard = medians_.find(c.standard);
-      const auto glibc = medians_.find(c.glibc);
-      if (ours == medians_.end() || standard == medians_.end() || glibc == medians_.end()) continue;
-      std::printf("  %-28s %7.1f ns   %-28s %7.1f ns %5.2f   %-24s %7.1f ns %5.2f\n",
-                  c.ours.c_str(), ours->second, c.standard.substr(c.ours.size() + 1).c_str(),
-                  standard->second, ours->second / standard->second,
-                  c.glibc.substr(c.ours.size() + 1).c_str(), glibc->second,
-                  ours->second / glibc->second);
+      if (ours == medians_.end()) continue;
+      std::printf("  %-28s %7.1f ns", c.ours.c_str(), ours->second);
+      for (const std::string& peer : c.peers) {
+        const auto time = medians_.find(peer);
+        if (time == medians_.end()) continue;
+        std::printf("   %-26s %7.1f ns %5.2f", peer.substr(c.ours.size() + 1).c_str(), time->second,
+                    ours->second / time->second);
+      }
+      std::printf("\n");
     }
   }
 

@@ -13,6 +13,10 @@ inline constexpr auto& kTooSmallNotice = "金额过小，无法列出明细"_cp9
 inline constexpr auto& kDetailsCaption = "分期明细："_cp936;
 inline constexpr auto& kYuanComma = "元，"_cp936;
 inline constexpr auto& kTermUnit = "期"_cp936;
+// The proposed file name: 分期明细_12345.67元_18期.csv
+inline constexpr auto& kFileNamePrefix = "分期明细_"_cp936;
+inline constexpr auto& kFileNameYuan = "元_"_cp936;
+inline constexpr char kFileNameEnd[] = ".csv";
 inline constexpr auto& kColon = "："_cp936;
 inline constexpr char kPercent[] = "%";
 inline constexpr auto& kSimpleRateCaption = "年化利率（单利）"_cp936;

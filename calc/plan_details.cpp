@@ -198,3 +198,15 @@ std::string PlanScheduleCsv(const char* amountText, std::int32_t term) {
   EndLine(csv);
   return csv;
 }
+
+std::string PlanFileName(const char* amountText, std::int32_t term) {
+  const PlanSchedule schedule = ScheduleOfTexts(amountText, term);
+  if (schedule.listing != PlanListing::listed) return {};
+  std::string name = kFileNamePrefix;
+  AppendMoney(name, schedule.amountLent, false);
+  name += kFileNameYuan;
+  AppendInteger(name, schedule.term);
+  name += kTermUnit;
+  name += kFileNameEnd;
+  return name;
+}

@@ -19,3 +19,6 @@ std::string PlanDetailsText(const char* amountText, std::int32_t term, const cha
 bool PlanDetailsListed(const char* amountText, std::int32_t term);
 // The schedule as CSV: UTF-8 with a byte-order mark, CR LF, plain numbers; empty when not listed.
 std::string PlanScheduleCsv(const char* amountText, std::int32_t term);
+// The name a save proposes for the schedule, CP936: 分期明细_12345.67元_18期.csv, the amount as
+// the details' first line writes it without separators; empty when not listed.
+std::string PlanFileName(const char* amountText, std::int32_t term);

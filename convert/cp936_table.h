@@ -43,6 +43,7 @@ inline constexpr std::array kCp936Rows{
     Cp936Row{0x4E0E, "\xD3\xEB"},  // 与
     Cp936Row{0x4E2A, "\xB8\xF6"},  // 个
     Cp936Row{0x4E2D, "\xD6\xD0"},  // 中
+    Cp936Row{0x4E34, "\xC1\xD9"},  // 临
     Cp936Row{0x4E3A, "\xCE\xAA"},  // 为
     Cp936Row{0x4E8B, "\xCA\xC2"},  // 事
     Cp936Row{0x4E91, "\xD4\xC6"},  // 云
@@ -67,6 +68,7 @@ inline constexpr std::array kCp936Rows{
     Cp936Row{0x51FA, "\xB3\xF6"},  // 出
     Cp936Row{0x5206, "\xB7\xD6"},  // 分
     Cp936Row{0x5217, "\xC1\xD0"},  // 列
+    Cp936Row{0x5220, "\xC9\xBE"},  // 删
     Cp936Row{0x5229, "\xC0\xFB"},  // 利
     Cp936Row{0x5230, "\xB5\xBD"},  // 到
     Cp936Row{0x5236, "\xD6\xC6"},  // 制
@@ -221,6 +223,7 @@ inline constexpr std::array kCp936Rows{
     Cp936Row{0x95EE, "\xCE\xCA"},  // 问
     Cp936Row{0x95F4, "\xBC\xE4"},  // 间
     Cp936Row{0x9650, "\xCF\xDE"},  // 限
+    Cp936Row{0x9664, "\xB3\xFD"},  // 除
     Cp936Row{0x9879, "\xCF\xEE"},  // 项
     Cp936Row{0x989D, "\xB6\xEE"},  // 额
     Cp936Row{0x9996, "\xCA\xD7"},  // 首

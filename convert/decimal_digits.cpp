@@ -1,10 +1,12 @@
 #include "convert/decimal_digits.h"
 
+#include <array>
 #include <bit>
 #include <charconv>
 #include <cstdint>
-#include <limits>
+#include <cstring>
 
+#include "convert/power_of_ten_product.h"
 #include "convert/powers_of_ten.h"
 
 namespace {
@@ -16,88 +18,83 @@ struct SeventeenDigits {
   int exponent;
 };
 
-struct Product {
-  std::uint64_t high;
-  std::uint64_t low;
-};
-
-// The full 128-bit product, from 32-bit halves so that the 32-bit build computes it alike.
-Product Multiply(std::uint64_t a, std::uint64_t b) {
-  constexpr std::uint64_t kLow = 0xFFFFFFFF;
-  const std::uint64_t lowLow = (a & kLow) * (b & kLow);
-  const std::uint64_t lowHigh = (a & kLow) * (b >> 32);
-  const std::uint64_t highLow = (a >> 32) * (b & kLow);
-  const std::uint64_t highHigh = (a >> 32) * (b >> 32);
-  const std::uint64_t middle = (lowLow >> 32) + (lowHigh & kLow) + (highLow & kLow);
-  return {highHigh + (lowHigh >> 32) + (highLow >> 32) + (middle >> 32),
-          (middle << 32) | (lowLow & kLow)};
-}
-
-// Rounds quotient + remainder / divisor to an integer, ties to even, where `above` tells how the
-// remainder compares with half the divisor (-1 below, 0 equal, 1 above).
-std::uint64_t RoundToEven(std::uint64_t quotient, int above) {
-  return above > 0 || (above == 0 && (quotient & 1) != 0) ? quotient + 1 : quotient;
-}
-
-int Compare(std::uint64_t a, std::uint64_t b) {
-  return a < b ? -1 : a > b ? 1 : 0;
-}
-
 SeventeenDigits Normalised(std::uint64_t digits, int exponent) {
   if (digits == kIntegerPowersOfTen[17])
     return {kIntegerPowersOfTen[16], exponent + 1};  // 9.99...5 rounded up
   return {digits, exponent};
 }
 
-// An integer magnitude m × 2^e below 2^64.
-SeventeenDigits IntegerDigits(std::uint64_t value) {
-  int exponent = 0;
-  while (exponent < kLargestIntegerPowerOfTen && value >= kIntegerPowersOfTen[exponent + 1])
-    ++exponent;
-  if (exponent <= 16) return {value * kIntegerPowersOfTen[16 - exponent], exponent};
-  const std::uint64_t divisor = kIntegerPowersOfTen[exponent - 16];
-  const std::uint64_t quotient = value / divisor;
-  const std::uint64_t twiceRemainder = 2 * (value % divisor);  // divisor is at most 1000
-  return Normalised(RoundToEven(quotient, Compare(twiceRemainder, divisor)), exponent);
+// m × 2^e × 10^(16 - exponent) rounded to an integer, ties to even, where every value in the
+// scaled product's range (power_of_ten_product.h) rounds alike; else false.
+bool ProductDigits(std::uint64_t m, int e, int exponent, std::uint64_t& digits) {
+  const ScaledProduct product = ScaleByPowerOfTen(m, 16 - exponent);
+  return RoundedShift(product.lower, -(product.binaryExponent + e), digits);
 }
 
-// m × 2^-shift × 10^scale as an integer quotient with its rounding; shift from 1 to 63.
-std::uint64_t ScaledDigits(std::uint64_t m, int shift, int scale, int& above) {
-  const Product product = Multiply(m, kIntegerPowersOfTen[scale]);
-  const std::uint64_t quotient = (product.high << (64 - shift)) | (product.low >> shift);
-  const std::uint64_t remainder = product.low & ((std::uint64_t{1} << shift) - 1);
-  above = Compare(remainder, std::uint64_t{1} << (shift - 1));
-  return quotient;
-}
-
-// The digits exactly, by integer arithmetic, where the magnitude is normal and m × 10^(16-X)
-// fits 128 bits with fewer than 64 bits after the binary point: from 10^-3 to 2^64. Elsewhere
-// returns false.
-bool ExactSeventeenDigits(double magnitude, SeventeenDigits& result) {
+// The digits by the scaled product, for every finite magnitude above 0. The estimate of the
+// decimal exponent from the binary one is exact or one too small; the digits then come out at
+// 10^17 or more and are taken again one power of ten lower. Gives false where the product's range
+// holds a halfway point: exact ties, and other values at most about once in 2^66.
+bool ProductSeventeenDigits(double magnitude, SeventeenDigits& result) {
   const auto bits = std::bit_cast<std::uint64_t>(magnitude);
   const auto field = static_cast<int>(bits >> 52);
-  if (field == 0) return false;
-  const std::uint64_t m = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
-  const int e = field - 1075;  // the magnitude is m × 2^e
-  if (e >= 0) {
-    if (e > 11) return false;
-    result = IntegerDigits(m << e);
-    return true;
-  }
-  // The decimal exponent is x or x + 1.
-  int exponent = FloorLog10OfPowerOfTwo(e + 52);
-  if (16 - exponent > kLargestIntegerPowerOfTen || -e > 63) return false;
-  int above = 0;
-  std::uint64_t digits = ScaledDigits(m, -e, 16 - exponent, above);
-  if (digits >= kIntegerPowersOfTen[17]) digits = ScaledDigits(m, -e, 16 - ++exponent, above);
-  result = Normalised(RoundToEven(digits, above), exponent);
+  const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
+  const std::uint64_t m = field == 0 ? fraction : fraction | (std::uint64_t{1} << 52);
+  const int e = field == 0 ? -1074 : field - 1075;  // the magnitude is m × 2^e
+  int exponent = FloorLog10OfPowerOfTwo(e + 63 - std::countl_zero(m));
+  std::uint64_t digits = 0;
+  if (!ProductDigits(m, e, exponent, digits)) return false;
+  if (digits >= kIntegerPowersOfTen[17] && !ProductDigits(m, e, ++exponent, digits)) return false;
+  result = Normalised(digits, exponent);
   return true;
+}
+
+// "00" to "99".
+constexpr std::array<char, 200> kDigitPairs = [] {
+  std::array<char, 200> pairs{};
+  for (std::size_t i = 0; i < 100; ++i) {
+    pairs[2 * i] = static_cast<char>('0' + i / 10);
+    pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+  }
+  return pairs;
+}();
+
+void WritePair(std::uint32_t value, char* out) {
+  std::memcpy(out, &kDigitPairs[2 * value], 2);
+}
+
+// Eight digits of value (below 10^8) as four pairs that depend on value alone, not on each other,
+// so that they are formed side by side rather than one after another.
+void WriteEight(std::uint32_t value, char* out) {
+  const std::uint32_t high = value / 10000;
+  const std::uint32_t low = value % 10000;
+  WritePair(high / 100, out);
+  WritePair(high % 100, out + 2);
+  WritePair(low / 100, out + 4);
+  WritePair(low % 100, out + 6);
+}
+
+// The count digits of value (below 10^count), leading zeros included, ending at end.
+void WriteDigits(std::uint64_t value, int count, char* end) {
+  constexpr std::uint64_t kEightDigits = 100000000;
+  for (; count >= 8; count -= 8) {
+    end -= 8;
+    WriteEight(static_cast<std::uint32_t>(value % kEightDigits), end);
+    value /= kEightDigits;
+  }
+  auto rest = static_cast<std::uint32_t>(value);
+  for (; count >= 2; count -= 2) {
+    end -= 2;
+    WritePair(rest % 100, end);
+    rest /= 100;
+  }
+  if (count == 1) *--end = static_cast<char>('0' + rest);
 }
 
 // The digits are written in place, into the one record the caller returns: copies of a record
 // just written byte by byte stall on reading it back whole.
 void FromInteger(std::uint64_t value, int count, int exponent, DecimalDigits& digits) {
-  std::to_chars(digits.digits, digits.digits + count, value);
+  WriteDigits(value, count, digits.digits + count);
   digits.count = count;
   digits.exponent = exponent;
 }
@@ -148,46 +145,14 @@ void CutDigits(int p, bool roundUp, DecimalDigits& digits) {
   }
 }
 
-// The digits past p of the shortest text, read as 17 - p digits (zeros past its end).
-std::uint64_t TailAfter(const DecimalDigits& digits, int p) {
-  std::uint64_t tail = 0;
-  for (int i = p; i < kMaxSignificantDigits; ++i) {
-    tail = tail * 10 + static_cast<std::uint64_t>(i < digits.count ? digits.digits[i] - '0' : 0);
-  }
-  return tail;
-}
-
-// The shortest digits that read back as the value lie within half a unit in the last place
-// (2^-53 of the value, at most 11.1 units of the 17th digit) of it, and its exact 17-digit
-// rounding within half a unit more. Rounding them to P gives what the 17 digits give unless the
-// digits past P lie within 12 units of the 17th digit of a half; with at most P digits they are
-// the answer themselves, for P <= 15, since the rounding to P removes the difference again.
-// Leaves the digits as read when it gives false.
-bool RoundedFromShortest(double magnitude, int p, DecimalDigits& digits) {
-  if (p > 15 || magnitude < std::numeric_limits<double>::min()) return false;
-  char text[40];
-  const char* end =
-      std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific).ptr;
-  ReadScientific(text, end, digits);
-  if (digits.count <= p) return true;
-  constexpr std::uint64_t kMargin = 12;
-  const std::uint64_t half = 5 * kIntegerPowersOfTen[16 - p];
-  const std::uint64_t tail = TailAfter(digits, p);
-  if (tail + kMargin >= half && tail <= half + kMargin) return false;
-  CutDigits(p, tail > half, digits);
-  return true;
-}
-
 }  // namespace
 
 DecimalDigits RoundedDigits(double magnitude, int p) {
   DecimalDigits digits{};
-  if (SeventeenDigits exact{}; ExactSeventeenDigits(magnitude, exact)) {
+  if (SeventeenDigits exact{}; ProductSeventeenDigits(magnitude, exact)) {
     RoundSeventeen(exact, p, digits);
     return digits;
   }
-  if (RoundedFromShortest(magnitude, p, digits)) return digits;
-  digits = DecimalDigits{};
   char text[40];
   const char* end = std::to_chars(text, text + sizeof text, magnitude,
                                   std::chars_format::scientific, kMaxSignificantDigits - 1)

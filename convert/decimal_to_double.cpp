@@ -4,11 +4,10 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <limits>
 
-#include "convert/double_precision.h"
 #include "convert/powers_of_ten.h"
+#include "convert/product_to_double.h"
 
 namespace {
 
@@ -19,59 +18,6 @@ constexpr std::int64_t kUnderflowMagnitude = -330;
 
 double Signed(bool negative, double magnitude) {
   return negative ? -magnitude : magnitude;
-}
-
-// The common case, a short number such as 12345.67: its digits and 10^|exponent| are both exact
-// doubles, so one IEEE multiplication or division rounds the value correctly. Only where doubles
-// are evaluated as doubles: the x87 unit would round twice.
-bool ExactlyInOneStep(const ScannedDecimal& number, double& value) {
-#if defined(FLT_EVAL_METHOD) && FLT_EVAL_METHOD == 0
-  constexpr int kExactDigits = 15;    // below 2^53
-  constexpr int kExactExponent = 22;  // 10^22 is the largest exact power of ten
-  if (number.count > kExactDigits || number.exponent < -kExactExponent ||
-      number.exponent > kExactExponent) {
-    return false;
-  }
-  const auto digits = static_cast<double>(number.leadingValue);
-  const double scale = kPowersOfTen[number.exponent < 0 ? -number.exponent : number.exponent];
-  value = number.exponent < 0 ? digits / scale : digits * scale;
-  return true;
-#else
-  (void)number;
-  (void)value;
-  return false;
-#endif
-}
-
-// Up to 19 digits and a small exponent: the digits (below 10^19) and the powers of ten up to 10^27
-// are exact long doubles, so one multiplication or division rounds the exact value once, to a
-// 64-bit significand. Rounding that to double gives the double nearest to the exact value unless
-// the 64-bit result lies exactly halfway between two doubles (its lowest 11 bits are 10000000000):
-// the exact value may then lie on either side, and the exact path below decides. With the x87 unit
-// set to 53 bits the one rounding is already to double, and those bits are 0.
-bool NearestThroughLongDouble(const ScannedDecimal& number, double& value) {
-#if LDBL_MANT_DIG == 64
-  constexpr int kExactPower = 27;
-  if (number.count > kLeadingDigits || number.exponent < -kExactPower ||
-      number.exponent > kExactPower) {
-    return false;
-  }
-  const auto digits = static_cast<long double>(number.leadingValue);
-  const long double scale =
-      kWidePowersOfTen[number.exponent < 0 ? -number.exponent : number.exponent];
-  const long double wide = number.exponent < 0 ? digits / scale : digits * scale;
-  std::uint64_t significand = 0;
-  std::memcpy(&significand, &wide, sizeof significand);
-  constexpr std::uint64_t kBelowDouble = 0x7FF;
-  constexpr std::uint64_t kHalfway = 0x400;
-  if ((significand & kBelowDouble) == kHalfway) return false;
-  value = ToDoublePrecision(wide);
-  return true;
-#else
-  (void)number;
-  (void)value;
-  return false;
-#endif
 }
 
 // The standard library also takes short cases with one double multiplication or division; on the
@@ -112,8 +58,8 @@ double DecimalToDouble(const ScannedDecimal& number) {
   const std::int64_t magnitude = number.count + number.exponent;
   if (magnitude > kOverflowMagnitude) return Signed(number.negative, kInfinity);
   if (magnitude < kUnderflowMagnitude) return Signed(number.negative, 0.0);
-  if (double value = 0;
-      ExactlyInOneStep(number, value) || NearestThroughLongDouble(number, value)) {
+  if (double value = 0; number.count <= kLeadingDigits &&
+                        NearestDoubleQuickly(number.leadingValue, number.exponent, value)) {
     return Signed(number.negative, value);
   }
 

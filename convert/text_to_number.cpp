@@ -4,9 +4,31 @@
 
 #include "convert/decimal_scanner.h"
 #include "convert/decimal_to_double.h"
+#include "convert/short_decimal_scanner.h"
 #include "convert/text_readers.h"
 
 namespace {
+
+// Kept out of line: its record of up to 800 digits would otherwise weigh on every quick parse.
+template <class Reader>
+[[gnu::noinline]] double NearestDoubleInFull(const char* text) {
+  return DecimalToDouble(ScanDecimal(Reader(text)));
+}
+
+// The number at the start of the text as the reader gives its bytes. Plain short texts, nearly
+// all that users type, take the quick scan and the quick steps; the rest, and the rare decimals
+// that only the exact path decides, are scanned again in full.
+template <class Reader>
+double NearestDouble(const char* text) {
+  if (ShortDecimal number; ScanShortDecimal(text, number)) {
+    if (!number.hasDigits) return 0.0;
+    double magnitude = 0;
+    if (number.digits == 0 || NearestDoubleQuickly(number.digits, number.exponent, magnitude)) {
+      return number.negative ? -magnitude : magnitude;
+    }
+  }
+  return NearestDoubleInFull<Reader>(text);
+}
 
 const char* TextOf(const TaggedValue& value) {
   return static_cast<const char*>(GetReference(value));
@@ -82,8 +104,7 @@ void ToInteger(TaggedValue* result, std::int32_t, const TaggedValue* arguments) 
 }
 
 float TextToNumber(const char* text) {
-  FullWidthReader reader(text);
-  return NarrowToFloat(DecimalToDouble(ScanDecimal(reader)));
+  return NarrowToFloat(NearestDouble<FullWidthReader>(text));
 }
 
 std::int32_t TextToInteger(const char* text) {
@@ -92,6 +113,5 @@ std::int32_t TextToInteger(const char* text) {
 }
 
 double ParseDecimal(const char* text) {
-  RawReader reader(text);
-  return DecimalToDouble(ScanDecimal(reader));
+  return NearestDouble<RawReader>(text);
 }

@@ -18,6 +18,7 @@
 
 #include "convert/block_heap.h"
 #include "toolkit/chart_content.h"
+#include "toolkit/file_system.h"
 #include "toolkit/table_content.h"
 #include "toolkit/window_description.h"
 
@@ -99,12 +100,14 @@ class Backend {
   virtual void ShowMessageBox(int window, std::string_view message) = 0;
   // Puts the text on the clipboard as Unicode text, line ends and tabs as they are.
   virtual void CopyToClipboard(std::string_view text) = 0;
-  // The platform's save dialog, owned by the window, proposing the file name in the current
-  // folder; the chosen path, or nothing when the user cancelled. Paths are the bytes the C
-  // runtime's fopen takes on the platform.
-  virtual std::optional<std::string> AskSavePath(int window, std::string_view proposedName) = 0;
-  // Moves a file over another in one step, replacing the file there if there is one.
-  virtual std::error_code MoveFileOver(const std::string& from, const std::string& to) = 0;
+  // The platform's save dialog, owned by the window, opening in the folder with the proposed
+  // CP936 name; the chosen path, or nothing when the user cancelled.
+  virtual std::optional<FilePath> AskSavePath(int window, const FilePath& folder,
+                                              std::string_view proposedName) = 0;
+  // Where a save is first proposed: the user's documents folder, else the home folder.
+  virtual FilePath DocumentsFolder() = 0;
+  // The system calls a save makes.
+  virtual FileSystem& Files() = 0;
   // Why a file function failed, in Chinese (CP936), for a message box.
   virtual std::string ErrorReason(std::error_code error) = 0;
 

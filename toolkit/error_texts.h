@@ -23,5 +23,7 @@ inline constexpr auto& kCaption = "错误"_cp936;
 
 // The message box of a file that could not be saved, before the system's reason.
 inline constexpr auto& kSaveFailed = "文件未能保存："_cp936;
+// Then, on a line of its own, before the name of a temporary file the save could not remove.
+inline constexpr auto& kTemporaryLeft = "临时文件未能删除："_cp936;
 
 }  // namespace toolkit::error_texts

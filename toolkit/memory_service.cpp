@@ -1,5 +1,8 @@
 // The text heap: the backend's heap behind AllocateBlock, with the runtime error as the answer to
 // a refused allocation.
+#include <cstdlib>
+#include <exception>
+#include <new>
 #include <string>
 
 #include "convert/block_heap.h"
@@ -40,7 +43,52 @@ FailureText WriteFailureText(std::uint32_t size) {
   return text;
 }
 
+std::terminate_handler previousTerminate = nullptr;
+
+[[noreturn]] void TerminateOnRefusal() {
+  if (const std::exception_ptr pending = std::current_exception()) {
+    try {
+      std::rethrow_exception(pending);
+    } catch (const std::bad_alloc&) {
+      ReportAllocationFailure(0);
+    } catch (...) {
+    }
+  }
+  if (previousTerminate != nullptr) previousTerminate();
+  std::abort();
+}
+
 }  // namespace
+
+namespace {
+
+int eventsInHand = 0;
+std::uint32_t putOffSize = 0;
+bool putOff = false;
+
+}  // namespace
+
+void PutOffAllocationFailure(std::uint32_t size) {
+  if (putOff) return;
+  putOff = true;
+  putOffSize = size;
+}
+
+detail::EventScope::EventScope() {
+  ++eventsInHand;
+}
+
+detail::EventScope::~EventScope() {
+  if (--eventsInHand != 0 || !putOff) return;
+  // The box's own events end here too, and must not raise it again.
+  putOff = false;
+  ReportAllocationFailure(putOffSize);
+}
+
+void EndRefusalsOnTerminate() {
+  const std::terminate_handler previous = std::set_terminate(TerminateOnRefusal);
+  if (previous != TerminateOnRefusal) previousTerminate = previous;
+}
 
 std::string AllocationFailureText(std::uint32_t size) {
   return WriteFailureText(size).bytes;

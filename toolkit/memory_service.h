@@ -35,10 +35,36 @@ decltype(auto) AllocateOrReport(std::size_t size, Allocation&& allocation) {
   }
 }
 
+// Makes a std::bad_alloc that ends in std::terminate (thrown through a noexcept function, or out
+// of Qt's event handling, which cannot pass it on) the runtime error with 0 bytes as well; any
+// other reason to terminate keeps the C++ runtime's answer.
+void EndRefusalsOnTerminate();
+
+// A refusal the heap behind operator new got over with its reserve (program_new.cpp): raised as
+// the runtime error with its size once the event in hand is handled, when every window can be
+// drawn again. The box opened at once, inside Qt's own work on a widget, would let its loop paint
+// that widget half made. The first such refusal is the one reported.
+void PutOffAllocationFailure(std::uint32_t size);
+
+namespace detail {
+
+// Counts the events in hand, one inside another; the end of the outermost raises a refusal that
+// was put off.
+class EventScope {
+ public:
+  EventScope();
+  ~EventScope();
+  EventScope(const EventScope&) = delete;
+  EventScope& operator=(const EventScope&) = delete;
+};
+
+}  // namespace detail
+
 // The edge of an event (a report from a backend, a native message, a Qt event): a refusal on the
 // way that nobody could size ends as the runtime error too, with 0 bytes, never as an abort.
 template <class Handling>
 decltype(auto) AtEventEdge(Handling&& handling) {
+  const detail::EventScope scope;
   try {
     return handling();
   } catch (const std::bad_alloc&) {

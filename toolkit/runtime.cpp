@@ -83,6 +83,7 @@ void StartRuntime(Backend& backend, std::span<const WindowDescription* const> wi
   state.backend = &backend;
   InstallBlockHeap(backend.Heap());
   InstallHeapFailureHandler(ReportAllocationFailure);
+  EndRefusalsOnTerminate();
   backend.EnterProgramFolder();
   if (!IsReadableTable(windows)) RaiseRuntimeError(0, error_texts::kTableUnreadable);
   state.windows.assign(windows.begin(), windows.end());

@@ -32,6 +32,7 @@ struct RuntimeState {
   bool failed = false;          // a runtime error has been raised
   bool routineRunning = false;
   std::deque<BoundRoutine> pending;  // raised while a routine ran, oldest first
+  FilePath lastSaveFolder;           // the folder of this run's last save, empty before one
 };
 
 RuntimeState& State();

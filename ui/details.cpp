@@ -15,7 +15,6 @@
 namespace {
 
 constexpr char kLineEnd[] = "\r\n";
-constexpr auto& kProposedFile = "分期明细.csv"_cp936;
 
 // A control's text as a string, the block released.
 std::string TextOf(toolkit::ControlRef control) {
@@ -151,6 +150,6 @@ void CopyDetails() {
 void SaveDetails() {
   const PlanTexts plan = CurrentPlanTexts();
   if (!PlanDetailsListed(plan.amount.c_str(), plan.term)) return;
-  toolkit::SaveFileAs(kDetailsWindow, kProposedFile,
+  toolkit::SaveFileAs(kDetailsWindow, PlanFileName(plan.amount.c_str(), plan.term).c_str(),
                       PlanScheduleCsv(plan.amount.c_str(), plan.term));
 }

@@ -384,3 +384,15 @@ TEST(PlanSchedule, LargestTooSmallAmountsBelowThirtyYuan) {
 }
 
 }  // namespace
+
+// The name a save proposes carries the plan: the amount lent as the details' first line writes
+// it, without the thousands separators, and the term.
+TEST(PlanFileName, NamesTheAmountAndTheTerm) {
+  EXPECT_EQ(PlanFileName("12345.67", 18), "分期明细_12345.67元_18期.csv"_cp936);
+  EXPECT_EQ(PlanFileName("", 12), "") << "nothing listed, nothing to save";
+  // A grouped amount, and one the plan lends as another (the box holds a single-precision
+  // value): the name follows the first line.
+  const std::string firstLine = PlanDetailsText("1234567.8", 12, "").substr(0, 30);
+  EXPECT_EQ(firstLine, "分期明细：1,234,567.72元，12期"_cp936);
+  EXPECT_EQ(PlanFileName("1234567.8", 12), "分期明细_1234567.72元_12期.csv"_cp936);
+}

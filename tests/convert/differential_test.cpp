@@ -52,23 +52,28 @@ class ValueSource {
   }
 
   // For P from 1 to 17: besides the values above, magnitudes of exactly 18 significant digits
-  // (n / 2^t with n odd, n × 5^t of 18 digits: ties at 17 digits), and magnitudes a few steps
-  // from where the digits' integer arithmetic gives way to the standard library's.
+  // (n / 2^t with n odd, n × 5^t of 18 digits: ties at 17 digits), magnitudes a few steps from
+  // fixed edges (powers of ten and two, the ends of the double range), and from any power of ten
+  // in the range, where the decimal exponent estimated from the binary one is one too small.
   double NextAtAnyPrecision(int p) {
-    switch (random_() % 3) {
+    switch (random_() % 4) {
       case 0:
         return NextDouble(p);
       case 1:
         return EighteenDigits();
-      default:
+      case 2:
         return NearEdge();
+      default:
+        return NearPowerOfTen();
     }
   }
 
   // A decimal text as ParseDecimal reads it and strtod reads it alike: up to 25 digits with or
   // without a point, an exponent up to ±40; or a point halfway between two doubles, to 17 to 20
-  // significant digits, where a rounding through a wider format would go astray.
+  // significant digits, where a rounding through a wider format would go astray; or either of
+  // them anywhere in the double range, subnormal values included.
   std::string NextDecimalText() {
+    if (random_() % 3 == 0) return AnywhereInRange();
     if (random_() % 2 == 0) {
       std::string text = RandomDigits(1 + static_cast<int>(random_() % 25));
       if (random_() % 2 == 0) text.insert(random_() % (text.size() + 1), ".");
@@ -139,9 +144,49 @@ class ValueSource {
     return std::ldexp(static_cast<double>(n), -t);
   }
 
+  // 1 to 19 digits with an exponent from -345 to 330, or a double's 17 to 20 digits (a halfway
+  // point between two doubles, or a double itself) with an exponent from -1074 to 1023.
+  std::string AnywhereInRange() {
+    if (random_() % 2 == 0) {
+      return RandomDigits(1 + static_cast<int>(random_() % 19)) + "e" +
+             std::to_string(static_cast<int>(random_() % 676) - 345);
+    }
+    const double low = std::ldexp(1.0 + static_cast<double>(random_() % (1u << 30)) / 0x1p30,
+                                  static_cast<int>(random_() % 2098) - 1074);
+    long double point = low;
+    if (random_() % 2 == 0) point = (point + std::nextafter(low, 1e300)) / 2;
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*Le", 16 + static_cast<int>(random_() % 4), point);
+    return text;
+  }
+
+  double NearPowerOfTen() {
+    const std::string power = "1e" + std::to_string(static_cast<int>(random_() % 632) - 323);
+    double value = std::strtod(power.c_str(), nullptr);
+    const int steps = static_cast<int>(random_() % 9) - 4;
+    for (int i = 0; i < std::abs(steps); ++i)
+      value = std::nextafter(value, steps < 0 ? 0.0 : 1e300);
+    return value;
+  }
+
   double NearEdge() {
-    const double edges[] = {1e-3, 0x1p-10, 0x1p-9, 1,    1e16, 1e17, 0x1p53,
-                            1e19, 0x1p63,  0x1p64, 1e20, 1e-4, 1e-7, 0x1p23};
+    const double edges[] = {1e-3,
+                            0x1p-10,
+                            0x1p-9,
+                            1,
+                            1e16,
+                            1e17,
+                            0x1p53,
+                            1e19,
+                            0x1p63,
+                            0x1p64,
+                            1e20,
+                            1e-4,
+                            1e-7,
+                            0x1p23,
+                            0x1p-1022,
+                            0x1p-1074,
+                            0x1.fffffffffffffp1023};
     double value = edges[random_() % std::size(edges)];
     const int steps = static_cast<int>(random_() % 9) - 4;
     for (int i = 0; i < std::abs(steps); ++i)

@@ -1,12 +1,17 @@
 #include "convert/text_to_number.h"
 #include "convert/cp936_literal.h"
+#include "convert/decimal_scanner.h"
+#include "convert/decimal_to_double.h"
+#include "convert/text_readers.h"
 
 #include <gtest/gtest.h>
 
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <limits>
+#include <random>
 #include <string>
 
 namespace {
@@ -58,6 +63,14 @@ TEST(TextToNumberTest, ReadsTextsAsSinglePrecision) {
       {"1e-99999999999999999999999", 0, "negative exponent of any length"},
       {"0.000000000000000000000000000000000000000000001e45", 1, "leading zeros after the point"},
       {"☆3"_cp936, 0, "☆ becomes * and stops the parse"},
+      {"12３"_cp936, 123, "a full-width digit after plain ones goes on with the number"},
+      {"5.５"_cp936, 5.5f, "so does one after the point"},
+      {"1．5"_cp936, 1.5f, "a full-width point after a plain digit"},
+      {"1e１"_cp936, 10, "a full-width digit makes the letter an exponent"},
+      {"1e+５"_cp936, 100000, "so does one after the exponent's sign"},
+      {"1e－１"_cp936, 0.1f, "a full-width sign of the exponent"},
+      {"1e4５"_cp936, kInfinity, "the exponent goes on in full width"},
+      {"+　1"_cp936, 0, "an ideographic space after the sign is a space"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(std::bit_cast<std::uint32_t>(TextToNumber(c.text)),
@@ -115,6 +128,35 @@ TEST(ParseDecimalTest, ExactWhereOnlyAFarDigitDecides) {
   EXPECT_EQ(ParseDecimal(text.c_str()), 1.0);  // the exact tie goes to even
   text += std::string(1000, '0') + "1";
   EXPECT_EQ(ParseDecimal(text.c_str()), std::nextafter(1.0, 2.0));
+}
+
+// Plain short texts take a quick scan of their own; every text must read as the full scan, with
+// or without full-width normalisation, reads it. Texts of random pieces: digits, runs of them
+// longer than 19, points, signs, exponent letters, spaces, full-width forms of them and pairs
+// that map to nothing, one whose second byte is a digit.
+TEST(TextToNumberTest, QuickScanReadsAsTheFullScan) {
+  const char* const pieces[] = {
+      "0",        "1",        "7",        "00",       "12345678", "98765432109", ".",
+      "+",        "-",        "e",        "E",        "d",        "D",           " ",
+      "\t",       "x",        ",",        "０"_cp936, "７"_cp936, "．"_cp936,    "－"_cp936,
+      "＋"_cp936, "ｅ"_cp936, "　"_cp936, "\xD6\xD0", "\x81\x35", "\xA3"};
+  std::mt19937 random(5);
+  int mismatches = 0;
+  for (int n = 0; n < 200000 && mismatches < 10; ++n) {
+    std::string text;
+    for (auto count = 1 + random() % 12; count > 0; --count)
+      text += pieces[random() % std::size(pieces)];
+    const float full = NarrowToFloat(DecimalToDouble(ScanDecimal(FullWidthReader(text.c_str()))));
+    const double raw = DecimalToDouble(ScanDecimal(RawReader(text.c_str())));
+    if (std::bit_cast<std::uint32_t>(TextToNumber(text.c_str())) !=
+            std::bit_cast<std::uint32_t>(full) ||
+        std::bit_cast<std::uint64_t>(ParseDecimal(text.c_str())) !=
+            std::bit_cast<std::uint64_t>(raw)) {
+      ++mismatches;
+      ADD_FAILURE() << "\"" << text << "\": " << TextToNumber(text.c_str()) << " != " << full
+                    << " or " << ParseDecimal(text.c_str()) << " != " << raw;
+    }
+  }
 }
 
 TEST(TextToIntegerTest, ReadsDigitsWithWrapping) {

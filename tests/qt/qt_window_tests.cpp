@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QIcon>
 #include <QImage>
@@ -22,6 +23,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <string>
@@ -82,20 +84,55 @@ QWidget* OpenDetails(CountingBackend<>& backend, const char* amount) {
   return details;
 }
 
-// The platform's save dialog proposes the file in the current folder; cancelling writes nothing.
-TEST_F(QtWindow, SaveDialogProposesTheScheduleFileAndCancelWritesNothing) {
-  ASSERT_NE(OpenDetails(backend, "2500"), nullptr);
-  QString proposed;
-  QTimer::singleShot(0, [&] {
-    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-    if (dialog == nullptr) return;
-    proposed = dialog->selectedFiles().value(0);
-    dialog->reject();
-  });
-  QtDriver(backend).Click(ControlRefOf(DetailsControl::另存为按钮));
-  EXPECT_EQ(proposed, QDir::current().filePath(Utf8("分期明细.csv")));
-  EXPECT_FALSE(QFile::exists(proposed));
-  EXPECT_TRUE(backend.messageBoxes.empty());
+// A home of the test's own, with or without an XDG documents folder ("文档", as a Chinese desktop
+// names it); the environment is restored afterwards.
+class TestHome {
+ public:
+  explicit TestHome(bool withDocuments)
+      : oldHome_(qgetenv("HOME")), oldConfig_(qgetenv("XDG_CONFIG_HOME")) {
+    QDir home(folder_.path());
+    home.mkpath(QStringLiteral(".config"));
+    if (withDocuments) {
+      home.mkpath(Utf8("文档"));
+      QFile dirs(home.filePath(QStringLiteral(".config/user-dirs.dirs")));
+      dirs.open(QIODevice::WriteOnly);
+      dirs.write("XDG_DOCUMENTS_DIR=\"$HOME/\xE6\x96\x87\xE6\xA1\xA3\"\n");
+    }
+    qputenv("HOME", QFile::encodeName(home.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral(".config"))));
+  }
+  ~TestHome() {
+    qputenv("HOME", oldHome_);
+    qputenv("XDG_CONFIG_HOME", oldConfig_);
+  }
+  QDir Dir() const { return QDir(folder_.path()); }
+
+ private:
+  QTemporaryDir folder_;
+  QByteArray oldHome_;
+  QByteArray oldConfig_;
+};
+
+// The dialog opens in the documents folder (the home folder when there is none), never the
+// program's, with the plan in the name; cancelling writes nothing.
+TEST_F(QtWindow, SaveDialogProposesThePlanInTheDocumentsFolderAndCancelWritesNothing) {
+  for (const bool withDocuments : {true, false}) {
+    SCOPED_TRACE(withDocuments);
+    const TestHome home(withDocuments);
+    ASSERT_NE(OpenDetails(backend, "2500"), nullptr);
+    QString proposed;
+    QTimer::singleShot(0, [&] {
+      auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      if (dialog == nullptr) return;
+      proposed = dialog->selectedFiles().value(0);
+      dialog->reject();
+    });
+    QtDriver(backend).Click(ControlRefOf(DetailsControl::另存为按钮));
+    const QString folder = withDocuments ? home.Dir().filePath(Utf8("文档")) : home.Dir().path();
+    EXPECT_EQ(proposed, QDir(folder).filePath(Utf8("分期明细_2500.00元_24期.csv")));
+    EXPECT_FALSE(QFile::exists(proposed));
+    EXPECT_TRUE(backend.messageBoxes.empty());
+  }
 }
 
 // The scale the offscreen screen of this run asks Qt for: 1 unless CALC_TEST_SCALE says.

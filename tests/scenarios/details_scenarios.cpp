@@ -217,9 +217,9 @@ constexpr Step kFailedSaveLeavesTheOldFile[] = {
     Type("2500"),
     OpenByKey(),
     PlaceFile("b.csv", "old"),
-    // The file beside the target that the bytes go into first cannot be made.
+    // A folder where the file would go: refused, and nothing is made beside it.
     PlaceFolder("b.csv.part"),
-    AnswerSave("b.csv"),
+    AnswerSave("b.csv.part"),
     Click(D::另存为按钮),
     MessageBoxes(1),
     File("b.csv", "old"),

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <optional>
@@ -27,7 +28,7 @@ class CountingBackend final : public toolkit::Backend {
   std::uint32_t heapLimit = UINT32_MAX;       // below it: the counting heap, refusing larger blocks
   std::function<void()> whileLooping;         // runs in place of the native loop
   // The save dialog's answer in place of the native dialog (an inner nothing: cancelled).
-  std::optional<std::optional<std::string>> saveDialogAnswer;
+  std::optional<std::optional<std::filesystem::path>> saveDialogAnswer;
   bool answerMessageBoxes = false;  // message boxes are recorded and closed at once
 
   // What the toolkit did.
@@ -109,13 +110,14 @@ class CountingBackend final : public toolkit::Backend {
     native_.ShowMessageBox(window, message);
   }
   void CopyToClipboard(std::string_view text) override { native_.CopyToClipboard(text); }
-  std::optional<std::string> AskSavePath(int window, std::string_view proposedName) override {
-    if (saveDialogAnswer) return *saveDialogAnswer;
-    return native_.AskSavePath(window, proposedName);
+  std::optional<toolkit::FilePath> AskSavePath(int window, const toolkit::FilePath& folder,
+                                               std::string_view proposedName) override {
+    if (!saveDialogAnswer) return native_.AskSavePath(window, folder, proposedName);
+    if (!*saveDialogAnswer) return std::nullopt;
+    return (*saveDialogAnswer)->native();
   }
-  std::error_code MoveFileOver(const std::string& from, const std::string& to) override {
-    return native_.MoveFileOver(from, to);
-  }
+  toolkit::FilePath DocumentsFolder() override { return native_.DocumentsFolder(); }
+  toolkit::FileSystem& Files() override { return native_.Files(); }
   std::string ErrorReason(std::error_code error) override { return native_.ErrorReason(error); }
   void RunLoop() override {
     if (whileLooping)

@@ -20,6 +20,7 @@
 #include "ui/program_windows.h"
 
 #include <commdlg.h>
+#include <shlobj.h>
 
 namespace win32_tests {
 namespace {
@@ -380,6 +381,20 @@ class TemporaryFolder {
   std::string path_;
 };
 
+// Files and folders in the folder, "." and ".." aside.
+int FolderEntries(const std::string& folder) {
+  WIN32_FIND_DATAA found{};
+  HANDLE search = FindFirstFileA((folder + "\\*").c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) return 0;
+  int count = 0;
+  do {
+    const std::string name = found.cFileName;
+    if (name != "." && name != "..") ++count;
+  } while (FindNextFileA(search, &found));
+  FindClose(search);
+  return count;
+}
+
 TEST(Win32Details, AFailedSaveShowsTheSystemsReasonAndLeavesTheOldFile) {
   struct Case {
     const char* target;
@@ -387,7 +402,7 @@ TEST(Win32Details, AFailedSaveShowsTheSystemsReasonAndLeavesTheOldFile) {
     DWORD reason;
   };
   static constexpr Case kCases[] = {
-      {"open.csv", true, ERROR_ACCESS_DENIED},
+      {"open.csv", true, ERROR_SHARING_VIOLATION},
       {"gone\\c.csv", false, ERROR_PATH_NOT_FOUND},
   };
   for (const Case& c : kCases) {
@@ -409,15 +424,16 @@ TEST(Win32Details, AFailedSaveShowsTheSystemsReasonAndLeavesTheOldFile) {
     });
     if (held != INVALID_HANDLE_VALUE) CloseHandle(held);
     EXPECT_EQ(FileBytes(target), c.heldOpen ? "old" : "(none)");
-    EXPECT_EQ(GetFileAttributesA((target + ".part").c_str()), INVALID_FILE_ATTRIBUTES);
+    EXPECT_EQ(FolderEntries(folder.Path()), c.heldOpen ? 1 : 0) << "a temporary file was left";
   }
 }
 
 struct DialogSeen {
   bool found = false;
-  std::string proposed;
-  std::string folder;
+  std::wstring proposed;
+  std::wstring folder;
   HWND owner = nullptr;
+  std::wstring answer;  // typed into the dialog's name box and confirmed; empty: cancel
 };
 DialogSeen dialogSeen;
 
@@ -427,43 +443,86 @@ BOOL CALLBACK FindDialog(HWND window, LPARAM found) {
   return FALSE;
 }
 
-// Runs inside the dialog's own loop: reads what the dialog proposes, then cancels it.
-void CALLBACK ReadAndCancelDialog(HWND, UINT, UINT_PTR timer, DWORD) {
+// Runs inside the dialog's own loop: reads what the dialog proposes, then answers or cancels.
+void CALLBACK AnswerDialog(HWND, UINT, UINT_PTR timer, DWORD) {
   HWND dialog = nullptr;
   EnumThreadWindows(GetCurrentThreadId(), FindDialog, reinterpret_cast<LPARAM>(&dialog));
   if (dialog == nullptr) return;
   KillTimer(nullptr, timer);
-  char text[MAX_PATH] = {};
-  SendMessageA(dialog, CDM_GETSPEC, sizeof text, reinterpret_cast<LPARAM>(text));
+  wchar_t text[MAX_PATH] = {};
+  SendMessageW(dialog, CDM_GETSPEC, MAX_PATH, reinterpret_cast<LPARAM>(text));
   dialogSeen.proposed = text;
-  SendMessageA(dialog, CDM_GETFOLDERPATH, sizeof text, reinterpret_cast<LPARAM>(text));
+  SendMessageW(dialog, CDM_GETFOLDERPATH, MAX_PATH, reinterpret_cast<LPARAM>(text));
   dialogSeen.folder = text;
   dialogSeen.owner = GetWindow(dialog, GW_OWNER);
   dialogSeen.found = true;
-  PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
+  if (dialogSeen.answer.empty()) {
+    PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
+    return;
+  }
+  // The name box of the dialog (cmb13, or edt1 in the older form).
+  for (const WPARAM box : {WPARAM{0x47C}, WPARAM{0x480}})
+    SendMessageW(dialog, CDM_SETCONTROLTEXT, box,
+                 reinterpret_cast<LPARAM>(dialogSeen.answer.c_str()));
+  PostMessageW(dialog, WM_COMMAND, IDOK, 0);
 }
 
-std::string CurrentFolder() {
-  char folder[MAX_PATH] = {};
-  GetCurrentDirectoryA(sizeof folder, folder);
+std::wstring KnownFolder(REFKNOWNFOLDERID id) {
+  PWSTR folder = nullptr;
+  std::wstring path;
+  if (SUCCEEDED(SHGetKnownFolderPath(id, 0, nullptr, &folder))) path = folder;
+  CoTaskMemFree(folder);
+  return path;
+}
+
+std::wstring CurrentFolder() {
+  wchar_t folder[MAX_PATH] = {};
+  GetCurrentDirectoryW(MAX_PATH, folder);
   return folder;
 }
 
-TEST(Win32Details, TheSaveDialogProposesTheFileInTheProgramsFolder) {
-  RunSession([](CountingBackend& backend, Win32Driver& driver) {
-    OpenDetailsOf2500(driver);
-    const std::string before = CurrentFolder();
-    dialogSeen = {};
-    const UINT_PTR timer = SetTimer(nullptr, 0, 100, ReadAndCancelDialog);
-    driver.Click(ControlRefOf(DetailsControl::另存为按钮));
-    KillTimer(nullptr, timer);
-    ASSERT_TRUE(dialogSeen.found) << "no save dialog";
-    EXPECT_EQ(dialogSeen.proposed, "\xB7\xD6\xC6\xDA\xC3\xF7\xCF\xB8.csv");  // 分期明细.csv
-    EXPECT_EQ(dialogSeen.folder, before);
-    EXPECT_EQ(dialogSeen.owner, DetailsOf(backend));
-    EXPECT_EQ(CurrentFolder(), before) << "the dialog changed the current directory";
-    EXPECT_TRUE(backend.messageBoxes.empty()) << "cancelled: nothing to report";
-  });
+// Clicks 另存为… with the dialog answered as dialogSeen.answer says.
+void SaveThroughTheDialog(Win32Driver& driver) {
+  dialogSeen.found = false;
+  const UINT_PTR timer = SetTimer(nullptr, 0, 100, AnswerDialog);
+  driver.Click(ControlRefOf(DetailsControl::另存为按钮));
+  KillTimer(nullptr, timer);
+}
+
+// The documents folder, never the program's, with the plan in the name; then the folder the
+// user saved into, here one named in scripts outside CP936 and outside the ANSI code page.
+TEST(Win32Details, TheSaveDialogProposesThePlanInTheDocumentsFolderThenTheLastFolder) {
+  const std::wstring documents = KnownFolder(FOLDERID_Documents);
+  ASSERT_FALSE(documents.empty());
+  TemporaryFolder folder;
+  for (const wchar_t* name :
+       {L"\u6D4B\u8BD5 \U0001F600", L"\u0395\u03BB\u03BB\u03B7\u03BD\u03B9\u03BA\u03AC"}) {
+    // 测试 😀, Ελληνικά
+    const std::wstring chosen =
+        std::wstring(folder.Path().begin(), folder.Path().end()) + L"\\" + name;
+    ASSERT_TRUE(CreateDirectoryW(chosen.c_str(), nullptr));
+    RunSession([&](CountingBackend& backend, Win32Driver& driver) {
+      OpenDetailsOf2500(driver);
+      const std::wstring before = CurrentFolder();
+      dialogSeen = {};
+      dialogSeen.answer = chosen + L"\\a.csv";
+      SaveThroughTheDialog(driver);
+      ASSERT_TRUE(dialogSeen.found) << "no save dialog";
+      EXPECT_EQ(dialogSeen.proposed, L"\u5206\u671F\u660E\u7EC6_2500.00\u5143_12\u671F.csv");
+      EXPECT_EQ(dialogSeen.folder, documents);
+      EXPECT_NE(dialogSeen.folder, before);
+      EXPECT_EQ(dialogSeen.owner, DetailsOf(backend));
+      EXPECT_TRUE(backend.messageBoxes.empty());
+      dialogSeen.answer.clear();
+      SaveThroughTheDialog(driver);
+      EXPECT_EQ(dialogSeen.folder, chosen);
+      EXPECT_EQ(CurrentFolder(), before) << "the dialog changed the current directory";
+    });
+    const std::wstring saved = chosen + L"\\a.csv";
+    EXPECT_NE(GetFileAttributesW(saved.c_str()), INVALID_FILE_ATTRIBUTES);
+    DeleteFileW(saved.c_str());
+    RemoveDirectoryW(chosen.c_str());
+  }
 }
 
 }  // namespace

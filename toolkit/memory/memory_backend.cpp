@@ -152,17 +152,20 @@ void MemoryBackend::CopyToClipboard(std::string_view text) {
   clipboard = std::string(text);
 }
 
-std::optional<std::string> MemoryBackend::AskSavePath(int, std::string_view proposedName) {
+std::optional<FilePath> MemoryBackend::AskSavePath(int, const FilePath& folder,
+                                                   std::string_view proposedName) {
+  proposedFolders.emplace_back(folder);
   proposedNames.emplace_back(proposedName);
-  return savePath;
+  if (!savePath) return std::nullopt;
+  return savePath->native();
 }
 
-// The files are real: the tests save into a folder of their own. The standard library's rename
-// replaces the target on every platform the tests run on.
-std::error_code MemoryBackend::MoveFileOver(const std::string& from, const std::string& to) {
-  std::error_code error;
-  std::filesystem::rename(from, to, error);
-  return error;
+FilePath MemoryBackend::DocumentsFolder() {
+  return documentsFolder.native();
+}
+
+FileSystem& MemoryBackend::Files() {
+  return files == nullptr ? PlatformFileSystem() : *files;
 }
 
 std::string MemoryBackend::ErrorReason(std::error_code error) {

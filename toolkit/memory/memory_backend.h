@@ -15,6 +15,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -61,7 +62,10 @@ class MemoryBackend final : public Backend {
   // Called by RunLoop as the user's session: the loop returns once it does.
   std::function<void()> whileLooping;
   // The save dialog's answer; nothing: the user cancels.
-  std::optional<std::string> savePath;
+  std::optional<std::filesystem::path> savePath;
+  std::filesystem::path documentsFolder;
+  // The system calls of a save; the platform's when null (the tests' files are real).
+  FileSystem* files = nullptr;
   // What Heap() hands out; tests that count blocks or refuse them give it their own.
   BlockHeap heap = RuntimeHeap();
 
@@ -70,7 +74,8 @@ class MemoryBackend final : public Backend {
   int programFolderEntered = 0;
   std::vector<std::string> errorBoxes;
   std::vector<std::string> messageBoxes;
-  std::vector<std::string> proposedNames;  // the names the save dialog proposed
+  std::vector<std::string> proposedNames;              // the names the save dialog proposed
+  std::vector<std::filesystem::path> proposedFolders;  // and the folders it opened in
   std::string clipboard;
   int activeWindow = kNoWindow;  // the window holding the activation; none: another program's
 
@@ -99,8 +104,10 @@ class MemoryBackend final : public Backend {
   void ShowErrorBox(std::string_view message) override;
   void ShowMessageBox(int window, std::string_view message) override;
   void CopyToClipboard(std::string_view text) override;
-  std::optional<std::string> AskSavePath(int window, std::string_view proposedName) override;
-  std::error_code MoveFileOver(const std::string& from, const std::string& to) override;
+  std::optional<FilePath> AskSavePath(int window, const FilePath& folder,
+                                      std::string_view proposedName) override;
+  FilePath DocumentsFolder() override;
+  FileSystem& Files() override;
   std::string ErrorReason(std::error_code error) override;
   void RunLoop() override;
   void QuitLoop() override;

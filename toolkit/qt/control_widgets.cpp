@@ -3,6 +3,7 @@
 #include <qdrawutil.h>
 #include <QApplication>
 #include <QFile>
+#include <QHash>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -44,13 +45,8 @@ QString TextOf(const char* cp936) {
   return cp936 == nullptr ? QString() : FromCp936(cp936);
 }
 
-// The button-face ground and black text every control but the edit boxes has.
+// The button-face ground of the program's palette (InstallProgramPalette), drawn by the widget.
 void UseButtonFace(QWidget* widget) {
-  QPalette palette = widget->palette();
-  palette.setColor(QPalette::Window, palette.color(QPalette::Button));
-  palette.setColor(QPalette::WindowText, Qt::black);
-  palette.setColor(QPalette::ButtonText, Qt::black);
-  widget->setPalette(palette);
   widget->setAutoFillBackground(true);
 }
 
@@ -60,10 +56,6 @@ QWidget* CreateEditBox(const ControlDescription& control, QWidget* window) {
   edit->setTextMargins(kSunkenEdgeWidth, kSunkenEdgeWidth, kSunkenEdgeWidth, kSunkenEdgeWidth);
   edit->setMaxLength(kEditBoxMaxLength);
   edit->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  QPalette palette = edit->palette();
-  palette.setColor(QPalette::Base, Qt::white);
-  palette.setColor(QPalette::Text, Qt::black);
-  edit->setPalette(palette);
   edit->setCursorPosition(0);
   return edit;
 }
@@ -130,6 +122,19 @@ std::string ViewTextCp936(const QString& text) {
   QString lines = text;
   lines.replace(u'\n', QStringLiteral("\r\n"));
   return ToCp936(lines);
+}
+
+void InstallProgramPalette() {
+  QPalette palette = QApplication::palette();
+  palette.setColor(QPalette::Window, palette.color(QPalette::Button));
+  palette.setColor(QPalette::WindowText, Qt::black);
+  palette.setColor(QPalette::ButtonText, Qt::black);
+  palette.setColor(QPalette::Base, Qt::white);
+  palette.setColor(QPalette::Text, Qt::black);
+  // Every window takes the palette with an empty resolve mask; one already empty is the same
+  // palette, not a copy made for the window (test: a thousand windows keep no images).
+  palette.setResolveMask(0);
+  QApplication::setPalette(palette);
 }
 
 QWidget* CreateTopLevel(const WindowDescription& window) {
@@ -210,9 +215,9 @@ QFont FontFor(const FontRequest& request) {
 // The images are compiled in as raw RGBA pixels (resources/icons/*.rgba), so that none has to be
 // decoded: reading a PNG makes Qt look through all its image-format plugins first, which was
 // most of what the window cost at start-up beyond its widgets.
-QIcon ProgramIcon(const char* resourceName) {
-  if (resourceName == nullptr) return {};
-  const QString folder = QStringLiteral(":/") + QString::fromUtf8(resourceName) + u'/';
+namespace {
+
+QIcon LoadIcon(const QString& folder) {
   QIcon icon;
   for (const int side : {16, 32, 48}) {
     QFile file(folder + QStringLiteral("%1x%1.rgba").arg(side));
@@ -225,6 +230,20 @@ QIcon ProgramIcon(const char* resourceName) {
     icon.addPixmap(QPixmap::fromImage(image.convertToFormat(QImage::Format_ARGB32_Premultiplied)));
   }
   return icon;
+}
+
+}  // namespace
+
+// Made once for the process and shared by every window: each icon made afresh is a new key in
+// Qt's pixmap cache, which then kept its scaled images of every window ever opened.
+QIcon ProgramIcon(const char* resourceName) {
+  if (resourceName == nullptr) return {};
+  // Never destroyed: the windows' icons may outlive any static object's turn at exit.
+  static auto* icons = new QHash<QString, QIcon>();
+  const QString folder = QStringLiteral(":/") + QString::fromUtf8(resourceName) + u'/';
+  auto found = icons->constFind(folder);
+  if (found == icons->constEnd()) found = icons->insert(folder, LoadIcon(folder));
+  return *found;
 }
 
 }  // namespace toolkit::qt

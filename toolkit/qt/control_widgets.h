@@ -12,6 +12,12 @@
 
 namespace toolkit::qt {
 
+// The colours of every window of the program, set once on the application: the button face
+// behind the controls, white edit boxes, black text. One palette for all windows, since Qt's
+// style keys the images it caches (a push button's face) by the palette, and a palette set on a
+// window is a new one each time.
+void InstallProgramPalette();
+
 // A top-level window with a title bar, window menu and close button, and the minimise and
 // maximise buttons when it is resizable; its client area sized for the given outer size as if
 // the frame were empty (outer_size.h fits it to the real frame once shown).
@@ -32,7 +38,8 @@ std::string ViewTextCp936(const QString& text);
 // a face is the default GUI font.
 QFont FontFor(const FontRequest& request);
 
-// The program icon compiled into the program under the resource's name; null when there is none.
+// The program icon compiled into the program under the resource's name, made once and shared by
+// every window; null when there is none.
 QIcon ProgramIcon(const char* resourceName);
 
 }  // namespace toolkit::qt

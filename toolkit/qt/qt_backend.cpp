@@ -7,6 +7,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,8 +17,10 @@
 #include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
-#include <cerrno>
+#include <QStandardPaths>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -56,6 +59,27 @@ class Application final : public QApplication {
     return AtEventEdge([&] { return QApplication::notify(receiver, event); });
   }
 };
+
+// Qt's fatal error while the application starts (no display, no platform plugin it can load):
+// Qt has said why on stderr already; the program adds what it means and ends with exit code 1,
+// rather than letting qFatal abort with a core dump.
+void EndOnStartupFailure(QtMsgType type, const QMessageLogContext& context,
+                         const QString& message) {
+  if (context.category != nullptr && std::strcmp(context.category, "default") != 0) {
+    std::fputs(context.category, stderr);
+    std::fputs(": ", stderr);
+  }
+  const QByteArray text = message.toLocal8Bit();
+  std::fwrite(text.constData(), 1, static_cast<std::size_t>(text.size()), stderr);
+  std::fputc('\n', stderr);
+  if (type != QtFatalMsg) return;
+  static constexpr char kWhat[] =
+      "instalment-calculator: cannot open its window: no display, or no Qt platform plugin that "
+      "can be used (see QT_QPA_PLATFORM)\n";
+  std::fputs(kWhat, stderr);
+  std::fflush(stderr);
+  std::_Exit(1);
+}
 
 // The keys beside the item. The toolkit runs the shortcut itself, from the window's keys: the
 // action's own shortcut works only inside the open menu, where it chooses the item.
@@ -105,9 +129,12 @@ void EnsureApplication() {
   static int argc = 1;
   static char name[] = "instalment-calculator";
   static char* argv[] = {name, nullptr};
+  const QtMessageHandler previous = qInstallMessageHandler(EndOnStartupFailure);
   static QApplication* application = new Application(argc, argv);
+  qInstallMessageHandler(previous);
   // The loop ends when the toolkit says so, not when Qt sees no window left.
   application->setQuitOnLastWindowClosed(false);
+  InstallProgramPalette();
   InstallQtTranslation(QtTranslationsFolder());
   QGuiApplication::setDesktopFileName(QStringLiteral(CALC_APP_ID));
 }
@@ -330,19 +357,27 @@ void QtBackend::CopyToClipboard(std::string_view text) {
   QGuiApplication::clipboard()->setText(FromCp936(text));
 }
 
-std::optional<std::string> QtBackend::AskSavePath(int window, std::string_view proposedName) {
-  const QString proposed = QDir::current().filePath(FromCp936(proposedName));
+std::optional<FilePath> QtBackend::AskSavePath(int window, const FilePath& folder,
+                                               std::string_view proposedName) {
+  const QString proposed =
+      QDir(QFile::decodeName(QByteArray::fromStdString(folder))).filePath(FromCp936(proposedName));
   const QString chosen = QFileDialog::getSaveFileName(WindowWidget(window), QString(), proposed,
                                                       QStringLiteral("CSV (*.csv)"));
   if (chosen.isEmpty()) return std::nullopt;
   return QFile::encodeName(chosen).toStdString();
 }
 
-// POSIX rename replaces the target in one step.
-std::error_code QtBackend::MoveFileOver(const std::string& from, const std::string& to) {
-  errno = 0;
-  if (std::rename(from.c_str(), to.c_str()) == 0) return {};
-  return {errno != 0 ? errno : EIO, std::generic_category()};
+// XDG's documents folder where the user has one (Qt reads user-dirs.dirs); Qt names
+// ~/Documents when none is set, which may not exist.
+FilePath QtBackend::DocumentsFolder() {
+  EnsureApplication();
+  QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (folder.isEmpty() || !QFileInfo(folder).isDir()) folder = QDir::homePath();
+  return QFile::encodeName(folder).toStdString();
+}
+
+FileSystem& QtBackend::Files() {
+  return PlatformFileSystem();
 }
 
 std::string QtBackend::ErrorReason(std::error_code error) {
@@ -357,9 +392,13 @@ void QtBackend::ShowErrorBox(std::string_view message) {
   // Not modal: the main window stays usable and redrawn while the box is open, as a box
   // without an owner leaves it on the other platform. Its own loop waits for the box to close.
   box.setWindowModality(Qt::NonModal);
+  // In front of every window of the program, also of one that was opening when the error came.
+  box.setWindowFlag(Qt::WindowStaysOnTopHint);
   QEventLoop waiting;
   QObject::connect(&box, &QMessageBox::finished, &waiting, &QEventLoop::quit);
   box.show();
+  box.raise();
+  box.activateWindow();
   waiting.exec();
 }
 

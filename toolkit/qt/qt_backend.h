@@ -80,8 +80,10 @@ class QtBackend final : public Backend {
   void ShowErrorBox(std::string_view message) override;
   void ShowMessageBox(int window, std::string_view message) override;
   void CopyToClipboard(std::string_view text) override;
-  std::optional<std::string> AskSavePath(int window, std::string_view proposedName) override;
-  std::error_code MoveFileOver(const std::string& from, const std::string& to) override;
+  std::optional<FilePath> AskSavePath(int window, const FilePath& folder,
+                                      std::string_view proposedName) override;
+  FilePath DocumentsFolder() override;
+  FileSystem& Files() override;
   std::string ErrorReason(std::error_code error) override;
   void RunLoop() override;
   void QuitLoop() override;

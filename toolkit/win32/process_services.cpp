@@ -75,8 +75,9 @@ Rect Win32Backend::AvailableArea(int window) {
 }
 
 void Win32Backend::ShowErrorBox(std::string_view message) {
+  // In front of every window of the program, also of one that was opening when the error came.
   MessageBoxW(nullptr, ToWide(message).c_str(), ToWide(error_texts::kCaption).c_str(),
-              MB_ICONSTOP | MB_OK);
+              MB_ICONSTOP | MB_OK | MB_SETFOREGROUND | MB_TOPMOST);
 }
 
 }  // namespace toolkit::win32

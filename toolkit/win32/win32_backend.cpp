@@ -170,13 +170,6 @@ void Win32Backend::ShowMessageBox(int window, std::string_view message) {
   MessageBoxW(owner, ToWide(message).c_str(), caption, MB_OK | MB_ICONWARNING);
 }
 
-// The C runtime's rename never replaces a file; MoveFileEx does, in one step on one volume.
-std::error_code Win32Backend::MoveFileOver(const std::string& from, const std::string& to) {
-  if (MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-    return {};
-  return {static_cast<int>(GetLastError()), std::system_category()};
-}
-
 void Win32Backend::RunLoop() {
   MSG message;
   while (GetMessageW(&message, nullptr, 0, 0) > 0) {

@@ -32,7 +32,8 @@
 //       Tab/Esc/Enter/F1/arrows -> ReportKey, WM_KILLFOCUS -> ReportFocusLost; EN_CHANGE ->
 //       ReportContentChanged, BN_CLICKED -> ReportClicked, WM_CLOSE -> ReportCloseRequest,
 //       WM_ACTIVATE -> ReportActivated/Deactivated, Ctrl+D -> ReportKey as every shortcut
-//   [x] the clipboard as CF_UNICODETEXT (CP936 -> UTF-16), the save dialog (GetSaveFileNameA),
+//   [x] the clipboard as CF_UNICODETEXT (CP936 -> UTF-16), the save dialog (GetSaveFileNameW)
+//       and the file calls of a save with UTF-16 paths (windows_file_system.cpp),
 //       the reason for a failed file operation in Chinese (FormatMessageW in Simplified
 //       Chinese, else the toolkit's table: error_reason.h)
 //   [x] no dialog manager (no IsDialogMessage): the keyboard order, arrows and Esc are the
@@ -97,8 +98,10 @@ class Win32Backend final : public Backend {
   void ShowErrorBox(std::string_view message) override;
   void ShowMessageBox(int window, std::string_view message) override;
   void CopyToClipboard(std::string_view text) override;
-  std::optional<std::string> AskSavePath(int window, std::string_view proposedName) override;
-  std::error_code MoveFileOver(const std::string& from, const std::string& to) override;
+  std::optional<FilePath> AskSavePath(int window, const FilePath& folder,
+                                      std::string_view proposedName) override;
+  FilePath DocumentsFolder() override;
+  FileSystem& Files() override;
   std::string ErrorReason(std::error_code error) override;
   void RunLoop() override;
   void QuitLoop() override;

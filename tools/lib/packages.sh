@@ -4,8 +4,8 @@
 
 build_packages=(g++ cmake make pkg-config qt6-base-dev qt6-qpa-plugins qt6-translations-l10n
   fonts-wqy-microhei fontconfig)
-test_packages=(git libgtest-dev libbenchmark-dev clang clang-format libclang-rt-14-dev locales xvfb xauth
-  xdotool x11-utils g++-mingw-w64-i686 wine wine32:i386 icoutils file binutils-mingw-w64-i686
+test_packages=(git libgtest-dev libbenchmark-dev libfast-float-dev clang clang-format
+  libclang-rt-14-dev locales xvfb xauth xdotool x11-utils g++-mingw-w64-i686 wine wine32:i386 icoutils file binutils-mingw-w64-i686
   dpkg-dev lintian appstream desktop-file-utils man-db unzip shellcheck fonts-wine wixl msitools
   python3 python3-gi gir1.2-atspi-2.0 at-spi2-core dbus-daemon dbus-bin)
 # tools/screenshot-linux and tools/screenshot-windows: a window manager draws the Linux frame
