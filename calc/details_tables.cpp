@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "calc/annual_rate.h"
 #include "calc/details_cells.h"
@@ -12,6 +13,7 @@
 #include "calc/other_ways.h"
 #include "calc/plan_calculation.h"
 #include "calc/plan_details.h"
+#include "calc/settlement_table.h"
 #include "convert/text_to_number.h"
 
 namespace {
@@ -90,23 +92,14 @@ void AddSettlement(PlanDetailsTables& tables, const PlanSchedule& schedule, std:
   tables.settlement.push_back(OptionRow(kCurrentFeeCaption, settlement.currentFee));
 }
 
-// The other ways as the details text writes them: its caption line as the heading, each way's
-// line a row of the cells between its TABs.
-void AddOtherWays(PlanDetailsTables& tables, const PlanSchedule& schedule,
-                  const char* loanRateText) {
-  std::string block;
-  AppendOtherWays(block, OtherWaysOf(schedule, loanRateText));
-  std::string_view rest = block;
-  for (std::size_t end = rest.find(kDetailsLineEnd); end != std::string_view::npos;
-       end = rest.find(kDetailsLineEnd)) {
-    const std::string_view line = rest.substr(0, end);
-    rest.remove_prefix(end + 2);
-    if (tables.otherWaysHeading.empty()) {
-      tables.otherWaysHeading = std::string(line);
-      continue;
-    }
-    DetailsRow& row = tables.otherWays.emplace_back();
-    std::string_view cells = line;
+// A block of the details text as rows: each line a row of the cells between its TABs.
+std::vector<DetailsRow> RowsOfLines(std::string_view block) {
+  std::vector<DetailsRow> rows;
+  for (std::size_t end = block.find(kDetailsLineEnd); end != std::string_view::npos;
+       end = block.find(kDetailsLineEnd)) {
+    std::string_view cells = block.substr(0, end);
+    block.remove_prefix(end + 2);
+    DetailsRow& row = rows.emplace_back();
     for (std::size_t tab = cells.find(kTab); tab != std::string_view::npos;
          tab = cells.find(kTab)) {
       row.emplace_back(cells.substr(0, tab));
@@ -114,6 +107,32 @@ void AddOtherWays(PlanDetailsTables& tables, const PlanSchedule& schedule,
     }
     row.emplace_back(cells);
   }
+  return rows;
+}
+
+// The other ways as the details text writes them: its caption line as the heading, each way's
+// line a row.
+void AddOtherWays(PlanDetailsTables& tables, const PlanSchedule& schedule,
+                  const char* loanRateText) {
+  std::string block;
+  AppendOtherWays(block, OtherWaysOf(schedule, loanRateText));
+  tables.otherWays = RowsOfLines(block);
+  if (tables.otherWays.empty()) return;
+  tables.otherWaysHeading = tables.otherWays.front().front();
+  tables.otherWays.erase(tables.otherWays.begin());
+}
+
+// Every month one can settle in, as the details text writes the table, its header left to the
+// window's columns.
+void AddEverySettlement(PlanDetailsTables& tables, const PlanSchedule& schedule,
+                        std::int32_t repaid) {
+  const SettlementTable table = SettlementTableOf(schedule);
+  if (table.count == 0) return;
+  std::string block;
+  AppendSettlementTable(block, table);
+  tables.everySettlement = RowsOfLines(block);
+  tables.everySettlement.erase(tables.everySettlement.begin());
+  if (repaid >= 1 && repaid <= table.count) tables.repaidRow = repaid - 1;
 }
 
 }  // namespace
@@ -133,7 +152,9 @@ PlanDetailsTables PlanDetailsTablesOf(const char* amountText, std::int32_t term,
                        Money(schedule.monthlyTotal)};
   AddSchedule(tables, schedule);
   AddTerms(tables, amountText, schedule);
-  AddSettlement(tables, schedule, TextToInteger(repaidText));
+  const std::int32_t repaid = TextToInteger(repaidText);
+  AddSettlement(tables, schedule, repaid);
+  AddEverySettlement(tables, schedule, repaid);
   AddOtherWays(tables, schedule, loanRateText);
   return tables;
 }

@@ -32,8 +32,12 @@ struct PlanDetailsTables {
   int shownTerm = -1;             // the row of terms the plan itself is
   std::string settlementHeading;  // "已还k期，第k+1期一次还清：", empty when not offered
   std::vector<DetailsRow> settlement;  // practice, 一次还清金额, both rates
-  std::string otherWaysHeading;        // "其他还法（同为A元，n期）："
-  std::vector<DetailsRow> otherWays;   // each way, as its line's cells
+  // Settling in any month, as the details text's table of them has it, header aside: 何时还清,
+  // then each practice's amount and simple rate, for k = 1 … n - 1 repaid.
+  std::vector<DetailsRow> everySettlement;
+  int repaidRow = -1;            // the row of everySettlement for the repaid count; -1 when none is
+  std::string otherWaysHeading;  // "其他还法（同为A元，n期）："
+  std::vector<DetailsRow> otherWays;  // each way, as its line's cells
 };
 
 // loanRateText: the details window's loan box (null counting as empty).

@@ -12,12 +12,14 @@ at once the monthly principal, the monthly fee, the monthly total, the
 total fee and the total repayment; type how many instalments are already
 repaid to see how many remain and what is still to pay.
 
-Ctrl+D, or the right-click menu, opens a second window with what the plan
-really costs: the annualised rate (simple and compound), the schedule
-month by month with its totals, the three terms side by side, what
-settling early costs in any month, and other ways to pay the same amount
-(the fee at once, revolving credit, a consumer loan at a typed rate). It
-copies as text for a spreadsheet and saves the schedule as a CSV file.
+Ctrl+D, or the right-click menu, opens a second window beside the main
+one with what the plan really costs: the key figures (the annualised
+rate, simple and compound, the total fee, the total repayment, the
+monthly total); tables of the schedule month by month with its totals,
+the three terms side by side, what settling early costs in any month, and
+other ways to pay the same amount (the fee at once, revolving credit, a
+consumer loan at a typed rate); and a chart of the three terms. It copies
+as text for a spreadsheet and saves the schedule as a CSV file.
 
 The program's texts are Simplified Chinese, and so are Qt's own. It keeps
 no data of its own: it writes only the CSV files the user saves, and Qt's

@@ -34,15 +34,20 @@ constexpr char32_t NextCodePoint(std::string_view utf8, std::size_t& at) {
   return codePoint;
 }
 
-// Hands each CP936 byte of the text to `emit`, in order. Writing through a callback rather than
-// into a std::string keeps the literal's conversion a constant expression for every compiler we
-// build with (clang 14 cannot evaluate libstdc++'s std::string at compile time).
-template <typename Emit>
-constexpr void EmitCp936(std::string_view utf8, Emit emit) {
+// Writes the CP936 bytes of the text to `out` unless it is null, and returns how many there are.
+// A plain buffer rather than a std::string keeps the literal's conversion a constant expression
+// for every compiler we build with (clang 14 cannot evaluate libstdc++'s std::string at compile
+// time).
+constexpr std::size_t WriteCp936(std::string_view utf8, char* out) {
+  std::size_t written = 0;
+  const auto put = [&](char byte) {
+    if (out != nullptr) out[written] = byte;
+    ++written;
+  };
   for (std::size_t at = 0; at < utf8.size();) {
     const char32_t codePoint = NextCodePoint(utf8, at);
     if (codePoint < 0x80) {
-      emit(static_cast<char>(codePoint));
+      put(static_cast<char>(codePoint));
       continue;
     }
     const auto row =
@@ -51,8 +56,9 @@ constexpr void EmitCp936(std::string_view utf8, Emit emit) {
     if (row == std::end(kCp936Rows) || row->codePoint != codePoint) {
       throw std::invalid_argument("Cp936: a character missing from convert/cp936_table.h");
     }
-    for (const char* byte = row->bytes; *byte != 0; ++byte) emit(*byte);
+    for (const char* byte = row->bytes; *byte != 0; ++byte) put(*byte);
   }
+  return written;
 }
 
 // A UTF-8 string literal as a template argument.
@@ -66,18 +72,13 @@ struct Utf8Literal {
 // The CP936 bytes of a literal in an array of static storage, zero-terminated.
 template <Utf8Literal utf8>
 struct Cp936Bytes {
-  static constexpr std::size_t kLength = [] {
-    std::size_t length = 0;
-    EmitCp936(utf8.View(), [&](char) { ++length; });
-    return length;
-  }();
+  static constexpr std::size_t kLength = WriteCp936(utf8.View(), nullptr);
   struct Text {
     char bytes[kLength + 1];
   };
   static constexpr Text kText = [] {
     Text text{};
-    std::size_t at = 0;
-    EmitCp936(utf8.View(), [&](char byte) { text.bytes[at++] = byte; });
+    WriteCp936(utf8.View(), text.bytes);
     return text;
   }();
 };
@@ -88,8 +89,8 @@ struct Cp936Bytes {
 // Throws std::invalid_argument (at compile time: fails to compile) for a character the table
 // lacks or for bytes that are not UTF-8.
 constexpr std::string Cp936(std::string_view utf8) {
-  std::string bytes;
-  cp936_detail::EmitCp936(utf8, [&](char byte) { bytes += byte; });
+  std::string bytes(cp936_detail::WriteCp936(utf8, nullptr), '\0');
+  cp936_detail::WriteCp936(utf8, bytes.data());
   return bytes;
 }
 

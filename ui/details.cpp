@@ -43,7 +43,7 @@ PlanTexts CurrentPlanTexts() {
 constexpr auto& kFeeOpen = "（手续费"_cp936;
 constexpr auto& kFeeClose = "）"_cp936;
 
-void ShowListed(bool listed, bool settlementOffered) {
+void ShowListed(bool listed, bool settlementOffered, bool everySettlementOffered) {
   for (const DetailsControl control :
        {DetailsControl::明细表, DetailsControl::分期对比表, DetailsControl::分期图表})
     toolkit::SetControlVisible(ControlRefOf(control), listed);
@@ -51,6 +51,8 @@ void ShowListed(bool listed, bool settlementOffered) {
     toolkit::SetControlVisible(ControlRefOf(control), listed);
   for (const DetailsControl control : {DetailsControl::提前还清说明, DetailsControl::提前还清表})
     toolkit::SetControlVisible(ControlRefOf(control), listed && settlementOffered);
+  toolkit::SetControlVisible(ControlRefOf(DetailsControl::各期还清表),
+                             listed && everySettlementOffered);
   for (const DetailsControl control : {DetailsControl::其他还法说明, DetailsControl::其他还法表})
     toolkit::SetControlVisible(ControlRefOf(control), listed);
   toolkit::SetControlVisible(ControlRefOf(DetailsControl::提示), !listed);
@@ -91,6 +93,8 @@ void ShowTables(const PlanDetailsTables& tables) {
   toolkit::SetControlText(ControlRefOf(DetailsControl::提前还清说明),
                           tables.settlementHeading.c_str());
   toolkit::SetTableContent(ControlRefOf(DetailsControl::提前还清表), {.rows = tables.settlement});
+  toolkit::SetTableContent(ControlRefOf(DetailsControl::各期还清表),
+                           {.rows = tables.everySettlement, .markedRow = tables.repaidRow});
   toolkit::SetControlText(ControlRefOf(DetailsControl::其他还法说明),
                           tables.otherWaysHeading.c_str());
   toolkit::SetTableContent(ControlRefOf(DetailsControl::其他还法表), {.rows = tables.otherWays});
@@ -124,12 +128,13 @@ void RefreshDetails() {
   if (listed) {
     ShowTables(tables);
   } else {
-    for (const DetailsControl table : {DetailsControl::明细表, DetailsControl::分期对比表,
-                                       DetailsControl::提前还清表, DetailsControl::其他还法表})
+    for (const DetailsControl table :
+         {DetailsControl::明细表, DetailsControl::各期还清表, DetailsControl::分期对比表,
+          DetailsControl::提前还清表, DetailsControl::其他还法表})
       toolkit::SetTableContent(ControlRefOf(table), {});
     toolkit::SetChartContent(ControlRefOf(DetailsControl::分期图表), {});
   }
-  ShowListed(listed, !tables.settlement.empty());
+  ShowListed(listed, !tables.settlement.empty(), !tables.everySettlement.empty());
   toolkit::SetControlEnabled(ControlRefOf(DetailsControl::另存为按钮), listed);
 }
 

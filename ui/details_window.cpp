@@ -47,6 +47,12 @@ constexpr TableColumn kOtherWaysColumns[] = {
     {"", 164},
     {"", 108},
 };
+// Settling in any month: the two practices side by side, each with its rate.
+constexpr TableColumn kEverySettlementColumns[] = {
+    {"何时还清"_cp936, 64},          {"剩余手续费一次收取"_cp936, 128, true},
+    {kSimpleRate, kRateWidth, true}, {"只收当期手续费"_cp936, kMoneyWidth, true},
+    {kSimpleRate, kRateWidth, true},
+};
 constexpr TableColumn kSettlementColumns[] = {
     {"收费方式"_cp936, 152},
     {"一次还清金额"_cp936, kMoneyWidth, true},
@@ -69,6 +75,7 @@ constexpr int kKeyFiguresHeight = 48;
 constexpr int kTablesTop = kMargin + kKeyFiguresHeight + kMargin;
 constexpr int kScheduleWidth = Sum(kScheduleColumns) + kFrame + kScrollBar;
 constexpr int kScheduleHeight = RowsHeight(25);  // 24 months and 合计
+constexpr int kTablesBottom = kTablesTop + kScheduleHeight;
 constexpr int kRightLeft = kMargin + kScheduleWidth + kMargin + 4;
 constexpr int kRightWidth = Sum(kOtherWaysColumns) + kFrame;
 constexpr int kTermsHeight = RowsHeight(3);
@@ -78,8 +85,12 @@ constexpr int kOtherWaysHeadingTop = kSettlementTop + RowsHeight(2) + kMargin;
 constexpr int kOtherWaysTop = kOtherWaysHeadingTop + kRowHeight;
 constexpr int kChartTop = kOtherWaysTop + RowsHeight(3) + kMargin;
 constexpr int kContentWidth = kRightLeft + kRightWidth + kMargin;
-constexpr int kContentHeight = kTablesTop + kScheduleHeight + kMargin;
-constexpr int kChartHeight = kContentHeight - kMargin - kChartTop;
+constexpr int kChartHeight = kTablesBottom - kChartTop;
+// Settling in any month, below everything else, so that the rest still shows without scrolling
+// on a 1280 x 800 screen; only this table is below the fold there.
+constexpr int kEveryTop = kTablesBottom + kMargin;
+constexpr int kEveryHeight = RowsHeight(23);  // settling in month 2 to 24
+constexpr int kContentHeight = kEveryTop + kEveryHeight + kMargin;
 constexpr int kButtonBand = 44;
 constexpr int kKeyFigureWidth = (kContentWidth - kMargin) / 5 - kMargin;
 
@@ -139,6 +150,9 @@ constexpr ControlDescription kControls[] = {
           kSettlementColumns, "提前还清"),
     Table("其他还法表", {kRightLeft, kOtherWaysTop, kRightWidth, RowsHeight(3)}, kOtherWaysColumns,
           "其他还法"),
+    Table("各期还清表",
+          {kRightLeft, kEveryTop, Sum(kEverySettlementColumns) + kFrame, kEveryHeight},
+          kEverySettlementColumns, "各期一次还清"),
     // The loan box with its label and unit, centred on the buttons' row and left of them; at the
     // least width the label still starts inside the window.
     {.kind = ControlKind::kLabel,
@@ -202,7 +216,8 @@ const toolkit::WindowDescription& DetailsWindow() {
   static const toolkit::WindowDescription window{
       .name = "分期明细",
       .caption = "分期明细"_cp936,
-      .width = kContentWidth + kFrameWidth,
+      // With room for the pane's vertical scroll bar: the contents are taller than most screens.
+      .width = kContentWidth + kScrollBar + kFrameWidth,
       .height = kContentHeight + kButtonBand + kFrameHeight,
       .escapeCloses = true,
       .iconResource = "DEFAULT_ICON",

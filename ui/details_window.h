@@ -1,8 +1,8 @@
 // The details window as data: the key figures along the top in a larger type, the schedule on the
-// left, the three terms, settling early, the other ways to pay and the chart of the terms on the
-// right, all in a pane that scrolls when the window is smaller than them; the notice that stands
-// in their place when the plan is not listed; and along the bottom edge the loan-rate box (with
-// its label and unit) and two buttons.
+// left, the three terms, settling early, the other ways to pay, the chart of the terms and
+// settling in any month on the right, all in a pane that scrolls when the window is smaller than
+// them; the notice that stands in their place when the plan is not listed; and along the bottom
+// edge the loan-rate box (with its label and unit) and two buttons.
 #pragma once
 
 #include "convert/cp936_literal.h"
@@ -14,6 +14,7 @@ enum class DetailsControl : int {
   分期对比表,
   提前还清表,
   其他还法表,
+  各期还清表,
   贷款利率标签,
   贷款利率框,
   百分号标签,

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "calc/plan_details.h"
@@ -48,6 +49,9 @@ TEST(PlanDetailsTables, EveryRowIsALineOfTheDetailsText) {
               std::to_string(c.term) + Cp936("期"));
     EXPECT_TRUE(HasLine(text, Cp936("年化利率（单利）：") + tables.keyFigures[0] + "\r\n"));
     EXPECT_TRUE(HasLine(text, Cp936("年化利率（复利）：") + tables.keyFigures[1] + "\r\n"));
+    ASSERT_EQ(tables.everySettlement.size(), static_cast<std::size_t>(c.term) - 1);
+    for (const DetailsRow& row : tables.everySettlement)
+      EXPECT_TRUE(HasLine(text, Joined(row, 5))) << row[0];
     if (tables.settlementHeading.empty()) continue;
     EXPECT_TRUE(HasLine(text, tables.settlementHeading + "\r\n"));
     for (const DetailsRow& row : tables.settlement) {
@@ -68,6 +72,9 @@ TEST(PlanDetailsTables, TheExamplesKeyFiguresTermsAndSettlement) {
             (DetailsRow{Cp936("剩余手续费一次收取"), "8,085.01", "26.10%", "29.47%"}));
   EXPECT_EQ(tables.settlement[1],
             (DetailsRow{Cp936("只收当期手续费"), "7,565.01", "8.91%", "9.28%"}));
+  EXPECT_EQ(tables.everySettlement[2],
+            (DetailsRow{Cp936("第4期"), "8,085.01", "26.10%", "7,565.01", "8.91%"}));
+  EXPECT_EQ(tables.repaidRow, 2);
   ASSERT_EQ(tables.termTotals.size(), 3u);
   EXPECT_EQ(tables.termTotals[2].amountLent, 1000000);
   EXPECT_EQ(tables.termTotals[2].totalFee, 172800);
@@ -85,7 +92,11 @@ TEST(PlanDetailsTables, NoticeAloneWhenNotListedAndNoSettlementOutsideTheTerm) {
     const PlanDetailsTables tables = PlanDetailsTablesOf("10000", 12, repaid);
     EXPECT_TRUE(tables.settlementHeading.empty()) << repaid;
     EXPECT_TRUE(tables.settlement.empty()) << repaid;
+    EXPECT_EQ(tables.everySettlement.size(), 11u) << repaid;
+    EXPECT_EQ(tables.repaidRow, -1) << repaid << ": no month is marked";
   }
+  for (const auto& [repaid, row] : {std::pair{"1", 0}, std::pair{"11", 10}})
+    EXPECT_EQ(PlanDetailsTablesOf("10000", 12, repaid).repaidRow, row) << repaid;
 }
 
 }  // namespace

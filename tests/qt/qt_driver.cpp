@@ -7,6 +7,7 @@
 #include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QTableWidget>
 #include <QTest>
 
 #include "tests/qt/main_window_fixture.h"
@@ -150,6 +151,17 @@ bool QtDriver::Enabled(toolkit::ControlRef control) {
 
 int QtDriver::Focused(int window) {
   return backend_.FocusedControl(window);
+}
+
+// The marked row is the one the view paints on a ground of its own.
+int QtDriver::MarkedRow(toolkit::ControlRef control) {
+  const auto* table = qobject_cast<const QTableWidget*>(ControlWidget(control));
+  if (table == nullptr) return toolkit::kNoRow;
+  for (int row = 0; row < table->rowCount(); ++row) {
+    const QTableWidgetItem* item = table->item(row, 0);
+    if (item != nullptr && item->background().style() != Qt::NoBrush) return row;
+  }
+  return toolkit::kNoRow;
 }
 
 int QtDriver::TextsSet(toolkit::ControlRef control) {

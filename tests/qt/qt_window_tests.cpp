@@ -183,14 +183,16 @@ TEST_F(QtWindow, DetailsWindowOpensBesideTheMainWindowInsideTheScreen) {
 }
 
 // At the default size every column of every table shows without a horizontal scroll bar, and
-// 24 months and 合计 without a vertical one; where the screen holds the default size (1280 x 800
-// and larger at scale 1) nothing scrolls at all, else the pane scrolls inside the window.
+// 24 months and 合计 without a vertical one; the pane scrolls inside the window where the screen is
+// smaller than the default size. At scale 1 on a 1280 x 800 screen it scrolls down to settling
+// in any month alone: everything else shows as the window opens.
 TEST_F(QtWindow, DetailsTablesShowEveryColumnAndOnlyThePaneScrolls) {
   QWidget* details = OpenDetails(backend, "2500");
   ASSERT_NE(details, nullptr);
   QCoreApplication::processEvents();
   for (const DetailsControl control :
-       {DetailsControl::明细表, DetailsControl::分期对比表, DetailsControl::提前还清表}) {
+       {DetailsControl::明细表, DetailsControl::分期对比表, DetailsControl::提前还清表,
+        DetailsControl::其他还法表, DetailsControl::各期还清表}) {
     auto* table = DetailsWidget<QTableWidget>(control);
     ASSERT_NE(table, nullptr);
     EXPECT_FALSE(table->horizontalScrollBar()->isVisible()) << static_cast<int>(control);
@@ -207,7 +209,13 @@ TEST_F(QtWindow, DetailsTablesShowEveryColumnAndOnlyThePaneScrolls) {
   EXPECT_EQ(pane->verticalScrollBar()->isVisible(), area.height() < wanted.height());
   if (ScreenScale() == 1 && area.width() >= 1280 && area.height() >= 800) {
     EXPECT_FALSE(pane->horizontalScrollBar()->isVisible());
-    EXPECT_FALSE(pane->verticalScrollBar()->isVisible());
+    const QRect shown(QPoint(0, 0), pane->viewport()->size());
+    for (const QWidget* control :
+         pane->widget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      if (control == DetailsWidget<QWidget>(DetailsControl::各期还清表) || !control->isVisible())
+        continue;
+      EXPECT_TRUE(shown.contains(control->geometry())) << control->objectName().toStdString();
+    }
   }
 }
 

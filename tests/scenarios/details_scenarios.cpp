@@ -1,11 +1,13 @@
-// The details window as the user meets it: opened from the main window, following it, copying
-// and saving, written once as data for every backend that has the window.
+// The details window as the user meets it: opened from the main window,
+// following it, copying and saving, written once as data for every backend that
+// has the window.
 #include <cstdint>
 #include <span>
 #include <string>
 
 #include "calc/details_tables.h"
 #include "calc/plan_details.h"
+#include "convert/cp936_literal.h"
 #include "tests/scenarios/expected_texts.h"
 #include "tests/scenarios/scenario.h"
 #include "tests/scenarios/steps.h"
@@ -21,7 +23,8 @@ using D = DetailsControl;
 constexpr int kOpenDetails = 0;  // the context menu's items
 constexpr int kCopySummary = 1;
 
-// The term the main window's checked radio box stands for; 0 when none is checked.
+// The term the main window's checked radio box stands for; 0 when none is
+// checked.
 std::int32_t CheckedTerm(Driver& driver) {
   constexpr struct {
     C box;
@@ -33,7 +36,8 @@ std::int32_t CheckedTerm(Driver& driver) {
   return 0;
 }
 
-// What the details must show for the main window as it stands and the rate in the loan-rate box.
+// What the details must show for the main window as it stands and the rate in
+// the loan-rate box.
 std::string CurrentDetails(Driver& driver) {
   const std::string loanRate =
       driver.IsOpen(kDetailsWindow) ? driver.Text(ControlRefOf(D::贷款利率框)) : std::string();
@@ -41,12 +45,32 @@ std::string CurrentDetails(Driver& driver) {
                          driver.Text(ControlRefOf(C::编辑框2)).c_str(), loanRate.c_str());
 }
 
-// The schedule's rows as its table holds them; none while a notice stands in its place.
+// The schedule's rows as its table holds them; none while a notice stands in
+// its place.
 std::string CurrentScheduleRows(Driver& driver) {
   const PlanDetailsTables tables =
       PlanDetailsTablesOf(driver.Text(ControlRefOf(C::编辑框1)).c_str(), CheckedTerm(driver),
                           driver.Text(ControlRefOf(C::编辑框2)).c_str());
   return toolkit::AllRowsText({.rows = tables.schedule});
+}
+
+// The tables' rows for the main window as it stands and the loan-rate box.
+PlanDetailsTables CurrentTables(Driver& driver) {
+  const std::string loanRate = driver.Text(ControlRefOf(D::贷款利率框));
+  return PlanDetailsTablesOf(driver.Text(ControlRefOf(C::编辑框1)).c_str(), CheckedTerm(driver),
+                             driver.Text(ControlRefOf(C::编辑框2)).c_str(), loanRate.c_str());
+}
+
+std::string CurrentOtherWaysHeading(Driver& driver) {
+  return CurrentTables(driver).otherWaysHeading;
+}
+
+std::string CurrentOtherWaysRows(Driver& driver) {
+  return toolkit::AllRowsText({.rows = CurrentTables(driver).otherWays});
+}
+
+std::string CurrentEverySettlementRows(Driver& driver) {
+  return toolkit::AllRowsText({.rows = CurrentTables(driver).everySettlement});
 }
 
 std::string CurrentSchedule(Driver& driver) {
@@ -74,6 +98,17 @@ constexpr Step FileIsSchedule(std::string_view name) {
   return File(name, CurrentSchedule);
 }
 
+// The other ways for 10,000.00 over 12 months, before and after a loan rate
+// of 3.6 %.
+constexpr auto& kOtherWaysWithoutLoan =
+    "手续费首期一次收取\t年化利率（单利）15.06%\t年化利率（复利）16.15%\r\n"
+    "不分期，每月还898.33元（日息0.05%）\t13个月还清\t利息1,024.45元\r\n"
+    "消费贷款：输入贷款年利率后比较\r\n"_cp936;
+constexpr auto& kOtherWaysWithLoan =
+    "手续费首期一次收取\t年化利率（单利）15.06%\t年化利率（复利）16.15%\r\n"
+    "不分期，每月还898.33元（日息0.05%）\t13个月还清\t利息1,024.45元\r\n"
+    "消费贷款（年利率3.60%，等额本息）\t每月849.67元\t利息196.06元\t比分期少583.94元\r\n"_cp936;
+
 constexpr Step kCtrlDOpensEscCloses[] = {
     Type("2500"),
     Click(C::单选框1),
@@ -83,7 +118,8 @@ constexpr Step kCtrlDOpensEscCloses[] = {
     OpenByKey(),
     DetailsFollow(),
     SaveEnabled(true),
-    // Losing the focus to the details tidies the box as any focus loss does: "4" stays.
+    // Losing the focus to the details tidies the box as any focus loss does:
+    // "4" stays.
     Recalcs(0),
     Text(C::编辑框2, "4"),
     Press(Key::kEscape),
@@ -96,7 +132,8 @@ constexpr Step kCtrlDOpensEscCloses[] = {
     Closed(),
 };
 
-// The shortcut never reaches the box, where it could delete the character after the caret.
+// The shortcut never reaches the box, where it could delete the character after
+// the caret.
 constexpr Step kCtrlDLeavesTheBoxAlone[] = {
     Type("2500"),    Press(Key::kLeft),        Press(Key::kLeft), OpenByKey(),
     DetailsFollow(), Text(C::编辑框1, "2500"), Recalcs(4),
@@ -205,11 +242,12 @@ constexpr Step kClosingTheMainWindowClosesBoth[] = {
     Press(Key::kEscape), Closed(),    DetailsClosed(),
 };
 
-// Tab and Shift+Tab walk the schedule, the terms, the other ways, the loan-rate box, 复制 and
-// 另存为… round (the early settlement is hidden without a repaid count), past 另存为… while it is
-// disabled. With the notice in place of the tables the loan-rate box and 复制 are left. The focus
-// a control held when the window was left cannot go back to it once it is out of reach: the keys
-// would reach nothing.
+// Tab and Shift+Tab walk the schedule, the terms, the other ways, settling in
+// any month, the loan-rate box, 复制 and 另存为… round (the early settlement is
+// hidden without a repaid count), past 另存为… while it is disabled. With the
+// notice in place of the tables the loan-rate box and 复制 are left. The focus
+// a control held when the window was left cannot go back to it once it is out
+// of reach: the keys would reach nothing.
 constexpr Step kKeyboardOrderSkipsDisabledSave[] = {
     Type("2500"),
     OpenByKey(),
@@ -218,6 +256,8 @@ constexpr Step kKeyboardOrderSkipsDisabledSave[] = {
     Focus(D::分期对比表),
     Press(Key::kTab),
     Focus(D::其他还法表),
+    Press(Key::kTab),
+    Focus(D::各期还清表),
     Press(Key::kTab),
     Focus(D::贷款利率框),
     Press(Key::kTab),
@@ -254,6 +294,7 @@ constexpr Step kEnterAndSpacePressTheFocusedButton[] = {
     Press(Key::kTab),
     Press(Key::kTab),
     Press(Key::kTab),
+    Press(Key::kTab),
     Press(Key::kEnter),
     ClipboardIsDetails(),
     Press(Key::kTab),
@@ -269,6 +310,79 @@ constexpr Step kEnterAndSpacePressTheFocusedButton[] = {
     DetailsClosed(),
 };
 
+// The loan box compares at once, in the table and in what 复制 copies; so do
+// the main window's changes, the rate staying.
+constexpr Step kOtherWaysFollowTheLoanRateAndThePlan[] = {
+    Type("10000"),
+    Click(C::单选框1),
+    OpenByKey(),
+    Text(D::其他还法说明, "其他还法（同为10,000.00元，12期）："_cp936),
+    Text(D::其他还法表, kOtherWaysWithoutLoan),
+    Click(D::贷款利率框),
+    Type("3.6"),
+    Text(D::其他还法表, kOtherWaysWithLoan),
+    Click(D::复制按钮),
+    ClipboardIsDetails(),
+    Click(C::编辑框1),
+    Type("5"),
+    Text(D::其他还法说明, CurrentOtherWaysHeading),
+    Text(D::其他还法表, CurrentOtherWaysRows),
+    Click(C::单选框3),
+    Text(D::其他还法说明, CurrentOtherWaysHeading),
+    Text(D::其他还法表, CurrentOtherWaysRows),
+    Text(D::贷款利率框, "3.6"),
+    Click(D::复制按钮),
+    ClipboardIsDetails(),
+};
+
+// Settling in any month: a row for months 2 to n, the repaid count's row marked
+// while the box holds one the plan can settle after.
+constexpr Step kTheRepaidMonthIsMarked[] = {
+    Type("10000"),
+    Click(C::单选框1),
+    OpenByKey(),
+    Text(D::各期还清表, CurrentEverySettlementRows),
+    MarkedRow(D::各期还清表, toolkit::kNoRow),
+    Click(C::编辑框2),
+    Type("3"),
+    MarkedRow(D::各期还清表, 2),
+    Type("\b"),
+    Type("1"),
+    MarkedRow(D::各期还清表, 0),
+    Type("1"),
+    MarkedRow(D::各期还清表, 10),
+    Type("\b2"),
+    MarkedRow(D::各期还清表, toolkit::kNoRow),
+    Click(C::单选框3),
+    Text(D::各期还清表, CurrentEverySettlementRows),
+    MarkedRow(D::各期还清表, 11),
+    Click(C::编辑框2),
+    Type("\b\b"),
+    MarkedRow(D::各期还清表, toolkit::kNoRow),
+};
+
+// Too small for a schedule: the notice alone, and nothing to save.
+constexpr Step kTooSmallListsNothing[] = {
+    Type("0.1"),
+    Click(C::单选框2),
+    OpenByKey(),
+    DetailsText("金额过小，无法列出明细"_cp936),
+    Text(D::明细表, ""),
+    Text(D::各期还清表, ""),
+    Text(D::其他还法表, ""),
+    SaveEnabled(false),
+    AnswerSave("a.csv"),
+    Click(D::另存为按钮),
+    FolderEntries(0),
+    MessageBoxes(0),
+    Click(D::复制按钮),
+    Clipboard("金额过小，无法列出明细"_cp936),
+    Click(C::编辑框1),
+    Type("\b\b\b2500"),
+    DetailsFollow(),
+    SaveEnabled(true),
+};
+
 constexpr Scenario kScenarios[] = {
     {"Ctrl+D opens the details, Esc closes them", kCtrlDOpensEscCloses},
     {"Ctrl+D leaves the amount box alone", kCtrlDLeavesTheBoxAlone},
@@ -282,6 +396,9 @@ constexpr Scenario kScenarios[] = {
     {"the keyboard order of the details skips a disabled save button",
      kKeyboardOrderSkipsDisabledSave},
     {"Enter and the space bar press the focused button", kEnterAndSpacePressTheFocusedButton},
+    {"the other ways follow the loan rate and the plan", kOtherWaysFollowTheLoanRateAndThePlan},
+    {"the repaid month is marked among the settlements", kTheRepaidMonthIsMarked},
+    {"too small an amount lists nothing and saves nothing", kTooSmallListsNothing},
 };
 
 }  // namespace

@@ -45,6 +45,10 @@ int MemoryDriver::Focused(int window) {
   return backend_.FocusedControl(window);
 }
 
+int MemoryDriver::MarkedRow(toolkit::ControlRef control) {
+  return State(control).table.markedRow;
+}
+
 int MemoryDriver::TextsSet(toolkit::ControlRef control) {
   return State(control).textsSet;
 }

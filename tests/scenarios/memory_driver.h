@@ -22,6 +22,7 @@ class MemoryDriver final : public Driver {
   bool Checked(toolkit::ControlRef control) override;
   bool Enabled(toolkit::ControlRef control) override;
   int Focused(int window) override;
+  int MarkedRow(toolkit::ControlRef control) override;
   int TextsSet(toolkit::ControlRef control) override;
   bool Closed() override;
 

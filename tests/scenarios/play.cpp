@@ -114,6 +114,8 @@ class Player {
         return ExpectFocus(step.control);
       case Action::kExpectTextsSet:
         return ExpectTextsSet(step.control, step.count);
+      case Action::kExpectMarkedRow:
+        return ExpectMarkedRow(step.control, step.count);
       case Action::kExpectOpen:
         return ExpectOpen(step.control.window, step.count != 0);
       case Action::kExpectClosed:
@@ -206,6 +208,14 @@ class Player {
     if (std::string closed = ExpectWindowOf(control); !closed.empty()) return closed;
     if (driver_.Enabled(control) == expected) return {};
     return Name(control) + (expected ? " is disabled" : " is enabled");
+  }
+
+  std::string ExpectMarkedRow(toolkit::ControlRef table, int expected) {
+    if (std::string closed = ExpectWindowOf(table); !closed.empty()) return closed;
+    const int marked = driver_.MarkedRow(table);
+    if (marked == expected) return {};
+    return Name(table) + " marks row " + DecimalText(marked) + ", expected " +
+           DecimalText(expected);
   }
 
   std::string ExpectFocus(toolkit::ControlRef expected) {

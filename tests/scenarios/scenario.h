@@ -45,6 +45,8 @@ enum class Action {
   kExpectFocus,      // control: the control of its window holding the keyboard focus
                      // (kNoControl: none of that window's)
   kExpectTextsSet,   // control, count: texts set on it since the last such check of it
+  kExpectMarkedRow,  // control, count: the row its table marks (toolkit::kNoRow: none); its
+                     // window is open
   kExpectOpen,       // control.window, count: 1 when that window is open, else 0
   kExpectClosed,     // the start window is gone and the loop was asked to quit
   kExpectClipboard,  // text or computed: the clipboard's text as CP936
@@ -96,6 +98,8 @@ class Driver {
   virtual bool Enabled(toolkit::ControlRef control) = 0;
   // The control of the window holding the keyboard focus; kNoControl when none of its does.
   virtual int Focused(int window) = 0;
+  // The row a table marks as the one the rest of its window is about; toolkit::kNoRow when none.
+  virtual int MarkedRow(toolkit::ControlRef control) = 0;
   // Texts set on the control through the toolkit since its window was created.
   virtual int TextsSet(toolkit::ControlRef control) = 0;
   virtual bool Closed() = 0;

@@ -62,6 +62,9 @@ constexpr Step Enabled(Target control, bool enabled) {
 constexpr Step Focus(Target control) {
   return {.action = Action::kExpectFocus, .control = control.ref};
 }
+constexpr Step MarkedRow(Target table, int row) {
+  return {.action = Action::kExpectMarkedRow, .control = table.ref, .count = row};
+}
 constexpr Step TextsSet(Target control, int count) {
   return {.action = Action::kExpectTextsSet, .control = control.ref, .count = count};
 }

@@ -125,7 +125,8 @@ TEST(Win32Details, IsAResizableTopLevelWindowBesideTheMainWindowInsideTheWorkAre
 }
 
 constexpr DetailsControl kTables[] = {DetailsControl::明细表, DetailsControl::分期对比表,
-                                      DetailsControl::提前还清表};
+                                      DetailsControl::提前还清表, DetailsControl::其他还法表,
+                                      DetailsControl::各期还清表};
 
 // Report views with every column shown and none scrolled sideways, figures right-aligned, the
 // schedule taking the focus first; the buttons push buttons.
@@ -263,6 +264,29 @@ std::wstring ClipboardUnicode() {
   }
   CloseClipboard();
   return text;
+}
+
+// The 合计 row is set apart by a line along its top, over the empty 剩余应还 cell as elsewhere.
+TEST(Win32Details, TheTotalsRowHasALineAboveIt) {
+  RunSession([](CountingBackend& backend, Win32Driver& driver) {
+    OpenDetailsOf2500(driver);
+    HWND schedule = DetailsControlOf(backend, DetailsControl::明细表);
+    UpdateWindow(schedule);
+    int left = 0;
+    for (WPARAM column = 0; column < 4; ++column)
+      left += static_cast<int>(SendMessageW(schedule, LVM_GETCOLUMNWIDTH, column, 0));
+    const int x = left + static_cast<int>(SendMessageW(schedule, LVM_GETCOLUMNWIDTH, 4, 0)) / 2;
+    HDC dc = GetDC(schedule);
+    const auto topPixel = [&](WPARAM row) {
+      RECT bounds{};
+      bounds.left = LVIR_BOUNDS;
+      SendMessageW(schedule, LVM_GETITEMRECT, row, reinterpret_cast<LPARAM>(&bounds));
+      return GetPixel(dc, x, bounds.top);
+    };
+    EXPECT_EQ(topPixel(12), GetSysColor(COLOR_WINDOWTEXT)) << "合计";
+    EXPECT_EQ(topPixel(11), GetSysColor(COLOR_WINDOW)) << "the last month";
+    ReleaseDC(schedule, dc);
+  });
 }
 
 // Ctrl+C in a table copies its selected rows whole, TAB between the cells and CR LF after each.

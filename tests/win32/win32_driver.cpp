@@ -198,6 +198,12 @@ int Win32Driver::Focused(int window) {
   return toolkit::kNoControl;
 }
 
+// A ListView draws the marked row from what the backend keeps of the table.
+int Win32Driver::MarkedRow(toolkit::ControlRef control) {
+  const toolkit::TableContent* table = backend_.Native().TableOf(control.window, control.control);
+  return table == nullptr ? toolkit::kNoRow : table->markedRow;
+}
+
 int Win32Driver::TextsSet(toolkit::ControlRef control) {
   return backend_.TextsSet(control);
 }

@@ -31,6 +31,7 @@ class Win32Driver final : public scenarios::Driver {
   bool Checked(toolkit::ControlRef control) override;
   bool Enabled(toolkit::ControlRef control) override;
   int Focused(int window) override;
+  int MarkedRow(toolkit::ControlRef control) override;
   int TextsSet(toolkit::ControlRef control) override;
   bool Closed() override;
 

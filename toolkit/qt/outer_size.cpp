@@ -4,6 +4,13 @@
 #include <QWidget>
 
 namespace toolkit::qt {
+namespace {
+
+// Long enough for any window manager to frame a window; without one the frame stays empty.
+constexpr int kFrameWaitMilliseconds = 50;
+constexpr int kFrameWaits = 40;
+
+}  // namespace
 
 OuterSizeKeeper::OuterSizeKeeper(QWidget* window, QPoint place, QSize outerSize,
                                  QSize minimumOuterSize, bool resizable)
@@ -14,6 +21,9 @@ OuterSizeKeeper::OuterSizeKeeper(QWidget* window, QPoint place, QSize outerSize,
       minimumOuterSize_(minimumOuterSize),
       resizable_(resizable) {
   window_->installEventFilter(this);
+  frameWait_.setSingleShot(true);
+  frameWait_.setInterval(kFrameWaitMilliseconds);
+  connect(&frameWait_, &QTimer::timeout, this, &OuterSizeKeeper::Fit);
 }
 
 void OuterSizeKeeper::Fit() {
@@ -29,6 +39,10 @@ void OuterSizeKeeper::Fit() {
   // first frame that is not empty, unless the user has sized the window by then, and the frame
   // put where it was to go (a window as large as the screen was mapped with its client area
   // there, its title bar above the screen).
+  if (fitted_ && fittedFrame_.isEmpty() && frame.isEmpty() && frameWaits_ < kFrameWaits) {
+    ++frameWaits_;
+    frameWait_.start();
+  }
   if (fitted_ && (!fittedFrame_.isEmpty() || frame.isEmpty() || window_->size() != fittedClient_))
     return;
   if (!frame.isEmpty() && window_->frameGeometry().topLeft() != place_) window_->move(place_);

@@ -15,6 +15,7 @@
 #include <QObject>
 #include <QPoint>
 #include <QSize>
+#include <QTimer>
 
 class QWidget;
 
@@ -40,6 +41,10 @@ class OuterSizeKeeper final : public QObject {
   bool fitted_ = false;
   QSize fittedFrame_;   // resizable windows: the frame the client area was last fitted for
   QSize fittedClient_;  // and the client size that gave
+  // Asks again while a resizable window waits for its frame: the last event may come while the
+  // window manager is still reparenting it, and none may follow once the frame is there.
+  QTimer frameWait_;
+  int frameWaits_ = 0;
 };
 
 }  // namespace toolkit::qt

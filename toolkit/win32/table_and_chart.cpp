@@ -117,15 +117,34 @@ std::vector<int> SelectedListViewRows(HWND list) {
   return rows;
 }
 
+// A line along the top of the row, as under a column of sums on paper.
+void DrawLineAbove(const NMLVCUSTOMDRAW& draw) {
+  RECT bounds{};
+  bounds.left = LVIR_BOUNDS;
+  if (SendMessageW(draw.nmcd.hdr.hwndFrom, LVM_GETITEMRECT, draw.nmcd.dwItemSpec,
+                   reinterpret_cast<LPARAM>(&bounds)) == 0)
+    return;
+  const HGDIOBJ pen = SelectObject(draw.nmcd.hdc, GetStockObject(DC_PEN));
+  SetDCPenColor(draw.nmcd.hdc, GetSysColor(COLOR_WINDOWTEXT));
+  MoveToEx(draw.nmcd.hdc, bounds.left, bounds.top, nullptr);
+  LineTo(draw.nmcd.hdc, bounds.right, bounds.top);
+  SelectObject(draw.nmcd.hdc, pen);
+}
+
 LRESULT DrawListViewItem(NMLVCUSTOMDRAW& draw, const TableContent& content, HFONT bold) {
   if (draw.nmcd.dwDrawStage == CDDS_PREPAINT) return CDRF_NOTIFYITEMDRAW;
-  if (draw.nmcd.dwDrawStage != CDDS_ITEMPREPAINT) return CDRF_DODEFAULT;
   const auto row = static_cast<int>(draw.nmcd.dwItemSpec);
+  if (draw.nmcd.dwDrawStage == CDDS_ITEMPOSTPAINT) {
+    if (row == content.setApartRow) DrawLineAbove(draw);
+    return CDRF_DODEFAULT;
+  }
+  if (draw.nmcd.dwDrawStage != CDDS_ITEMPREPAINT) return CDRF_DODEFAULT;
   if (row != content.setApartRow && row != content.markedRow) return CDRF_DODEFAULT;
   if (row == content.markedRow) draw.clrTextBk = kMarkedGround;
-  if (bold == nullptr) return CDRF_DODEFAULT;
+  const LRESULT lineAfter = row == content.setApartRow ? CDRF_NOTIFYPOSTPAINT : CDRF_DODEFAULT;
+  if (bold == nullptr) return lineAfter;
   SelectObject(draw.nmcd.hdc, bold);
-  return CDRF_NEWFONT;
+  return CDRF_NEWFONT | lineAfter;
 }
 
 void SetChartName(HWND chart, const ChartContent& content) {

@@ -80,10 +80,15 @@ void Win32Backend::RaiseWindow(int window) {
   SetForegroundWindow(held->Handle());
 }
 
+const TableContent* Win32Backend::TableOf(int window, int control) const {
+  const NativeWindow* held = Held(window);
+  return held == nullptr ? nullptr : held->Table(control);
+}
+
 std::string Win32Backend::ControlText(int window, int control) {
   HWND handle = Handle(Held(window), control);
   if (handle == nullptr) return {};
-  if (const TableContent* table = Held(window)->Table(control)) return AllRowsText(*table);
+  if (const TableContent* table = TableOf(window, control)) return AllRowsText(*table);
   const int length = GetWindowTextLengthW(handle);
   if (length <= 0) return {};
   const auto size = static_cast<std::size_t>(length) + 1;

@@ -110,6 +110,8 @@ class Win32Backend final : public Backend {
   void* WindowHandle(int window = 0) const;
   void* ControlHandle(int control) const;  // of window 0
   void* ControlHandle(int window, int control) const;
+  // What a table was given to show, as its rows are drawn from it; null for any other control.
+  const TableContent* TableOf(int window, int control) const;
 
  private:
   // By the toolkit's numbers. Each is kept after its native window is destroyed until the next
