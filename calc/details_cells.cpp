@@ -28,5 +28,5 @@ void AppendMoneyCell(std::string& text, std::int64_t cents) {
 }
 
 void EndLine(std::string& text) {
-  text += kDetailsLineEnd;
+  text += kLineEnd;
 }

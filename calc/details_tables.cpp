@@ -95,8 +95,8 @@ void AddSettlement(PlanDetailsTables& tables, const PlanSchedule& schedule, std:
 // A block of the details text as rows: each line a row of the cells between its TABs.
 std::vector<DetailsRow> RowsOfLines(std::string_view block) {
   std::vector<DetailsRow> rows;
-  for (std::size_t end = block.find(kDetailsLineEnd); end != std::string_view::npos;
-       end = block.find(kDetailsLineEnd)) {
+  for (std::size_t end = block.find(kLineEnd); end != std::string_view::npos;
+       end = block.find(kLineEnd)) {
     std::string_view cells = block.substr(0, end);
     block.remove_prefix(end + 2);
     DetailsRow& row = rows.emplace_back();

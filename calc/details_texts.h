@@ -2,10 +2,10 @@
 // schedule's CSV header is UTF-8, as the file is.
 #pragma once
 
+#include "calc/line_end.h"
 #include "convert/cp936_literal.h"
 
 inline constexpr char kTab = '\t';
-inline constexpr char kDetailsLineEnd[] = "\r\n";
 
 inline constexpr auto& kTooLargeNotice = "金额过大，无法列出明细"_cp936;
 inline constexpr auto& kTooSmallNotice = "金额过小，无法列出明细"_cp936;

@@ -2,9 +2,8 @@
 // remaining summary's are full-width.
 #pragma once
 
+#include "calc/line_end.h"
 #include "convert/cp936_literal.h"
-
-inline constexpr char kLineEnd[] = "\r\n";
 
 // What 标签2 shows until an amount is typed; the details show it in place of a plan too.
 inline constexpr auto& kAmountPrompt = "请输入透支金额"_cp936;

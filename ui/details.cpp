@@ -3,6 +3,7 @@
 #include <string>
 
 #include "calc/details_tables.h"
+#include "calc/line_end.h"
 #include "calc/plan_details.h"
 #include "calc/plan_state.h"
 #include "convert/cp936_literal.h"
@@ -13,8 +14,6 @@
 #include "ui/program_windows.h"
 
 namespace {
-
-constexpr char kLineEnd[] = "\r\n";
 
 // A control's text as a string, the block released.
 std::string TextOf(toolkit::ControlRef control) {
