@@ -6,13 +6,10 @@
 #include <algorithm>
 
 #include "toolkit/qt/cp936_text.h"
+#include "toolkit/qt/qt_colour.h"
 
 namespace toolkit::qt {
 namespace {
-
-// Principal and fee: a calm blue and an orange that stay apart for the common colour blindnesses.
-const QColor kPartColours[] = {QColor(70, 120, 180), QColor(235, 140, 40)};
-const QColor kMarkedGround(255, 243, 196);
 
 QRect ToQRect(const Rect& rect) {
   return {rect.left, rect.top, rect.width, rect.height};
@@ -62,7 +59,7 @@ void ChartWidget::paintEvent(QPaintEvent*) {
       LayOutChart(content_, width(), height(), Measured(font(), content_));
   painter.setPen(palette().color(QPalette::WindowText));
   for (std::size_t part = 0; part < 2; ++part) {
-    painter.fillRect(ToQRect(geometry.swatches[part]), kPartColours[part]);
+    painter.fillRect(ToQRect(geometry.swatches[part]), ToQColor(kPartColours[part]));
     painter.drawText(ToQRect(geometry.legendTexts[part]), Qt::AlignLeft | Qt::AlignVCenter,
                      FromCp936(content_.bars.front().parts[part].name));
   }
@@ -70,14 +67,14 @@ void ChartWidget::paintEvent(QPaintEvent*) {
     const BarGeometry& bar = geometry.bars[i];
     const ChartBar& content = content_.bars[i];
     const bool marked = static_cast<int>(i) == content_.markedBar;
-    if (marked) painter.fillRect(ToQRect(bar.row), kMarkedGround);
+    if (marked) painter.fillRect(ToQRect(bar.row), ToQColor(kMarkedGround));
     QFont font = painter.font();
     font.setBold(marked);
     painter.setFont(font);
     painter.drawText(ToQRect(bar.label), Qt::AlignLeft | Qt::AlignVCenter,
                      FromCp936(content.label));
     for (std::size_t part = 0; part < 2; ++part)
-      painter.fillRect(ToQRect(bar.parts[part]), kPartColours[part]);
+      painter.fillRect(ToQRect(bar.parts[part]), ToQColor(kPartColours[part]));
     painter.drawText(ToQRect(bar.figures), Qt::AlignLeft | Qt::AlignVCenter,
                      FromCp936(content.figures));
   }

@@ -11,12 +11,10 @@
 #include <algorithm>
 
 #include "toolkit/qt/cp936_text.h"
+#include "toolkit/qt/qt_colour.h"
 
 namespace toolkit::qt {
 namespace {
-
-// The marked row's ground: a pale yellow that the selection's colour still stands out against.
-const QColor kMarkedGround(255, 243, 196);
 
 constexpr Qt::Alignment kFigureAlignment = Qt::AlignRight | Qt::AlignVCenter;
 constexpr Qt::Alignment kTextAlignment = Qt::AlignLeft | Qt::AlignVCenter;
@@ -89,7 +87,7 @@ void TableWidget::FillRow(int row) {
     item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
     item->setTextAlignment(figureColumns_[index] ? kFigureAlignment : kTextAlignment);
     if (row == content_.setApartRow || row == content_.markedRow) item->setFont(bold);
-    if (row == content_.markedRow) item->setBackground(kMarkedGround);
+    if (row == content_.markedRow) item->setBackground(ToQColor(kMarkedGround));
     setItem(row, column, item);
   }
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "toolkit/colours.h"
 #include "toolkit/win32/dpi_scaling.h"
 #include "toolkit/win32/wide_text.h"
 #include "toolkit/win32/window_class.h"
@@ -11,10 +12,10 @@ namespace toolkit::win32 {
 namespace {
 
 constexpr wchar_t kChartClass[] = L"InstalmentCalculatorChart";
-// The marked row's ground, and the chart's two parts: a calm blue and an orange that stay apart
-// for the common colour blindnesses.
-constexpr COLORREF kMarkedGround = RGB(255, 243, 196);
-constexpr COLORREF kPartColours[] = {RGB(70, 120, 180), RGB(235, 140, 40)};
+
+constexpr COLORREF ToColorRef(Colour colour) {
+  return RGB(colour.red, colour.green, colour.blue);
+}
 
 RECT ToRect(const Rect& rect) {
   return {rect.left, rect.top, rect.left + rect.width, rect.top + rect.height};
@@ -140,7 +141,7 @@ LRESULT DrawListViewItem(NMLVCUSTOMDRAW& draw, const TableContent& content, HFON
   }
   if (draw.nmcd.dwDrawStage != CDDS_ITEMPREPAINT) return CDRF_DODEFAULT;
   if (row != content.setApartRow && row != content.markedRow) return CDRF_DODEFAULT;
-  if (row == content.markedRow) draw.clrTextBk = kMarkedGround;
+  if (row == content.markedRow) draw.clrTextBk = ToColorRef(kMarkedGround);
   const LRESULT lineAfter = row == content.setApartRow ? CDRF_NOTIFYPOSTPAINT : CDRF_DODEFAULT;
   if (bold == nullptr) return lineAfter;
   SelectObject(draw.nmcd.hdc, bold);
@@ -165,16 +166,17 @@ void PaintChart(HWND chart, const ChartContent& content, HFONT font, HFONT bold)
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
     for (std::size_t part = 0; part < 2; ++part) {
-      Fill(dc, geometry.swatches[part], kPartColours[part]);
+      Fill(dc, geometry.swatches[part], ToColorRef(kPartColours[part]));
       DrawLine(dc, geometry.legendTexts[part], content.bars.front().parts[part].name);
     }
     for (std::size_t i = 0; i < geometry.bars.size(); ++i) {
       const BarGeometry& bar = geometry.bars[i];
       const bool marked = static_cast<int>(i) == content.markedBar;
-      if (marked) Fill(dc, bar.row, kMarkedGround);
+      if (marked) Fill(dc, bar.row, ToColorRef(kMarkedGround));
       SelectObject(dc, marked && bold != nullptr ? bold : font);
       DrawLine(dc, bar.label, content.bars[i].label);
-      for (std::size_t part = 0; part < 2; ++part) Fill(dc, bar.parts[part], kPartColours[part]);
+      for (std::size_t part = 0; part < 2; ++part)
+        Fill(dc, bar.parts[part], ToColorRef(kPartColours[part]));
       DrawLine(dc, bar.figures, content.bars[i].figures);
     }
     SelectObject(dc, old);
